@@ -1,0 +1,93 @@
+#pragma once
+
+#include "engine/render/Atlas.h"
+#include "engine/render/Fog.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Vertex.h"
+
+#include <span>
+
+// How one set of triangles is drawn. Nothing in here breaks a batch.
+struct DrawState {
+    Mat4 matrix{1};
+    Color tint;
+    bool additive = false;
+    bool fog = true;
+};
+
+enum class DepthMode { Off, Test, TestAndWrite };
+
+struct DrawStatistics {
+    int drawCalls = 0;
+    int triangles = 0;
+    double driverSeconds = 0;
+};
+
+// Collects triangles and draws them, in order, in as few calls as it can. It needs the window's GL context.
+class Batcher {
+public:
+    Batcher();
+    ~Batcher();
+    Batcher(const Batcher&) = delete;
+    Batcher& operator=(const Batcher&) = delete;
+
+    // A frame starts in screen space.
+    void BeginFrame(Vec2 screenSize);
+    void EndFrame();
+
+    void Clear(Color color);
+    void SetView(const Mat4& viewProjection, const Fog& viewFog = {});
+    // Positions are pixels from the bottom-left corner; z is ignored, and there is no depth test or fog.
+    void SetScreenSpace();
+    // Every view has a depth buffer of its own.
+    void SetDepthMode(DepthMode mode);
+
+    // A null sprite is solid white.
+    void Draw(std::span<const Vertex> vertices, std::span<const VertexIndex> indices, const Sprite* sprite,
+              const DrawState& state = {});
+    void Draw(std::span<const Vertex> vertices, std::span<const VertexIndex> indices, const AtlasRegion& region,
+              const DrawState& state);
+    void DrawRect(const Rect& rect, const Sprite* sprite, const DrawState& state = {});
+
+    // Until the matching pop, drawing shows only inside these triangles, where the sprite is at least half opaque.
+    // Masks nest.
+    void PushMask(std::span<const Vertex> vertices, std::span<const VertexIndex> indices, const Sprite* sprite,
+                  const Mat4& matrix);
+    void PopMask();
+
+    // The place of a picture that is painted only when it is not in the atlas. It holds until the next call.
+    template <class Paint>
+    const AtlasRegion& Region(Atlas::Key key, const Paint& paint) {
+        const AtlasRegion* region = atlas.Find(key);
+        return region != nullptr ? *region : Upload(key, paint());
+    }
+
+    // Empties video memory, for when what is on screen changes wholesale.
+    void ReleaseTextures();
+    std::size_t TextureBytes() const { return atlas.Bytes(); }
+
+    // What has been drawn in this frame.
+    Picture ReadPixels();
+
+    // Counted from the last BeginFrame.
+    const DrawStatistics& Statistics() const { return statistics; }
+
+private:
+    struct Device;
+
+    const AtlasRegion& Region(const Sprite* sprite);
+    const AtlasRegion& Upload(Atlas::Key key, const Picture& picture);
+    std::uint8_t SlotOf(unsigned texture);
+    void Flush();
+
+    std::unique_ptr<Device> device;
+    Atlas atlas;
+    DrawStatistics statistics;
+    Vec2 screenSize;
+    Mat4 view{1};
+    Fog fog;
+    DepthMode depthMode = DepthMode::Off;
+    bool depthIsClear = false;
+    // The bounds of each open mask, in clip space.
+    std::vector<Rect> masks;
+};

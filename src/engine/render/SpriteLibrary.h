@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/render/Sprite.h"
+
+#include <map>
+#include <string_view>
+
+// Every baked sprite, by id. Only the index is read here; a picture is decoded when it is first drawn.
+class SpriteLibrary {
+public:
+    static constexpr std::string_view IndexFile = "sprites.txt";
+
+    // Starts with the sprite "white" and the folder "baked" beside the executable.
+    SpriteLibrary();
+
+    // Adds the sprites of another baked folder, given in full or from the executable's folder.
+    void Add(const std::filesystem::path& folder);
+
+    // Null for an unknown id. Sprites live as long as the library.
+    const Sprite* Find(std::string_view id) const;
+
+private:
+    std::map<std::string, Sprite, std::less<>> sprites;
+};

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "engine/render/Batcher.h"
+#include "engine/render/Font.h"
+#include "engine/render/Markup.h"
+
+#include <limits>
+
+enum class TextAlignment { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
+
+// The look of a text.
+struct TextFormat {
+    Typeface font = Typeface::Body;
+    float size = 36;
+    Color color;
+    bool italic = false;
+    // The outline's width, the shadow's drop and the distance between baselines are fractions of the size.
+    float outline = 0;
+    Color outlineColor = Color::Black();
+    float shadow = 0;
+    Color shadowColor = Color::Black();
+    float lineHeight = 1.2F;
+};
+
+// How a text is fitted into its rectangle.
+struct TextOptions {
+    TextAlignment alignment = TextAlignment::Center;
+    bool wrap = true;
+    // Above zero, a text that does not fit shrinks until it does, but not below this size.
+    float minSize = 0;
+};
+
+// A text set in lines. Measuring and arranging need no window; glyphs are painted when they are drawn.
+class TextLayout {
+public:
+    // Without a sheet the text is plain.
+    void SetText(std::string_view text, const TextFormat& textFormat, const MarkupSheet* sheet = nullptr);
+
+    // The size that the text takes at its full font size when wrapped to a width.
+    Vec2 Measure(float width = std::numeric_limits<float>::infinity());
+
+    // Sets the text in a rectangle, y up, and makes its mesh.
+    void Arrange(const Rect& rect, const TextOptions& options = {});
+
+    // One quad for each character that leaves a mark, in reading order. A vertex's uv names its character and corner.
+    std::span<const Vertex> Vertices() const { return vertices; }
+    std::span<const VertexIndex> Indices() const { return indices; }
+
+    int LineCount() const { return static_cast<int>(lines.size()); }
+    float FittedSize() const { return fittedSize; }
+
+    // `pixelScale` is the number of screen pixels to a unit of the layout, and picks the glyphs' resolution. Leave
+    // passing animations out of it: each new size is painted anew.
+    void Draw(Batcher& batcher, const DrawState& state, float pixelScale) const;
+
+    // Draws a copy of the mesh whose vertices were moved, recoloured, repeated or dropped, with their uv left alone.
+    // Outline and shadow follow.
+    void Draw(Batcher& batcher, std::span<const Vertex> mesh, std::span<const VertexIndex> triangles,
+              const DrawState& state, float pixelScale) const;
+
+private:
+    // A character's shape. Lengths are fractions of the font size; the box has room for the outline.
+    struct Shape {
+        Font* font = nullptr;
+        const Glyph* glyph = nullptr;
+        Rect box;
+        float advance = 0;
+    };
+
+    struct Line {
+        std::size_t begin = 0;
+        std::size_t end = 0;
+        float width = 0;
+    };
+
+    enum class Layer { Shadow, Outline, Face };
+
+    Shape ShapeOf(const MarkedCharacter& character) const;
+    Vec2 BreakLines(float size, float width);
+    void Fit(Vec2 room, const TextOptions& options);
+    void DrawLayer(Batcher& batcher, std::span<const Vertex> mesh, std::span<const VertexIndex> triangles,
+                   DrawState state, int pixelSize, Layer layer) const;
+
+    TextFormat format;
+    std::vector<MarkedCharacter> characters;
+    std::vector<Shape> shapes;
+    std::vector<Line> lines;
+    std::vector<Vertex> vertices;
+    std::vector<VertexIndex> indices;
+    float fittedSize = 0;
+    bool brokeWord = false;
+};
