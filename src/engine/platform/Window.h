@@ -41,6 +41,7 @@ public:
 private:
     struct Native;
 
+    void OnWindowEvent(int kind);
     void SetMinimized(bool value);
 
     std::unique_ptr<Native> native;

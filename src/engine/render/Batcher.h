@@ -88,6 +88,7 @@ private:
     Fog fog;
     DepthMode depthMode = DepthMode::Off;
     bool depthIsClear = false;
+    bool viewUsesDepth = false;
     // The bounds of each open mask, in clip space.
     std::vector<Rect> masks;
 };

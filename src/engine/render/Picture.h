@@ -22,6 +22,8 @@ struct Picture {
     // A larger copy that has this one `margin` pixels from its top and left, and repeats the edges all around.
     Picture Extruded(int margin, Vec2Int newSize) const;
     Picture Halved() const;
+    // Keeps the top-left part.
+    void Crop(Vec2Int newSize);
 
     Vec2Int size;
     std::vector<Color32> pixels;

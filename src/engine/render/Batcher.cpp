@@ -1,0 +1,280 @@
+#include "engine/render/Batcher.h"
+
+#include "engine/core/Log.h"
+#include "engine/render/BatchShader.h"
+
+#include <GLES3/gl3.h>
+
+#include <chrono>
+
+namespace {
+
+constexpr Rect WholeClipSpace{{-1, -1}, {2, 2}};
+
+// A vertex in clip space with a premultiplied colour. With no alpha it adds to what lies beneath.
+struct BatchVertex {
+    Vec4 position;
+    Vec2 uv;
+    Color32 color;
+    std::uint8_t slot = 0;
+    std::uint8_t fog = 0;
+};
+
+// Adds the time until it ends to the driver's account.
+class DriverTime {
+public:
+    explicit DriverTime(DrawStatistics& statistics) : statistics(statistics) {}
+    ~DriverTime() { statistics.driverSeconds += std::chrono::duration<double>(Clock::now() - start).count(); }
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    DrawStatistics& statistics;
+    Clock::time_point start = Clock::now();
+};
+
+void DeclareAttribute(unsigned index, int count, GLenum type, bool normalized, std::size_t offset) {
+    glEnableVertexAttribArray(index);
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes the offset as a pointer.
+    glVertexAttribPointer(index, count, type, normalized, sizeof(BatchVertex), reinterpret_cast<void*>(offset));
+}
+
+void Switch(GLenum feature, bool on) {
+    (on ? glEnable : glDisable)(feature);
+}
+
+template <class T>
+void Fill(GLenum buffer, const std::vector<T>& items) {
+    glBufferData(buffer, static_cast<GLsizeiptr>(items.size() * sizeof(T)), items.data(), GL_STREAM_DRAW);
+}
+
+} // namespace
+
+// The batch being collected, and the GL objects that draw it.
+struct Batcher::Device {
+    BatchShader shader;
+    std::array<unsigned, 2> buffers{};
+    std::vector<BatchVertex> vertices;
+    std::vector<VertexIndex> indices;
+    std::vector<unsigned> textures;
+    bool blend = true;
+    GLenum stencilChange = GL_KEEP;
+};
+
+Batcher::Batcher() : device(std::make_unique<Device>()) {
+    glGenBuffers(2, device->buffers.data());
+    glBindBuffer(GL_ARRAY_BUFFER, device->buffers[0]);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, device->buffers[1]);
+    DeclareAttribute(0, 4, GL_FLOAT, false, offsetof(BatchVertex, position));
+    DeclareAttribute(1, 2, GL_FLOAT, false, offsetof(BatchVertex, uv));
+    DeclareAttribute(2, 4, GL_UNSIGNED_BYTE, true, offsetof(BatchVertex, color));
+    DeclareAttribute(3, 2, GL_UNSIGNED_BYTE, false, offsetof(BatchVertex, slot));
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_DITHER);
+}
+
+Batcher::~Batcher() {
+    glDeleteBuffers(2, device->buffers.data());
+}
+
+void Batcher::BeginFrame(Vec2 size) {
+    statistics = {};
+    screenSize = size;
+    masks.clear();
+    glViewport(0, 0, static_cast<int>(size.x), static_cast<int>(size.y));
+    SetScreenSpace();
+}
+
+void Batcher::EndFrame() {
+    Flush();
+    const DriverTime time(statistics);
+    glFlush();
+    atlas.EndFrame();
+}
+
+void Batcher::Clear(Color color) {
+    Flush();
+    const DriverTime time(statistics);
+    glClearColor(color.r, color.g, color.b, 1);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    depthIsClear = true;
+}
+
+void Batcher::SetView(const Mat4& viewProjection, const Fog& viewFog) {
+    if (fog.enabled || viewFog.enabled) {
+        Flush();
+    }
+    SetDepthMode(DepthMode::Off);
+    view = viewProjection;
+    fog = viewFog;
+    viewUsesDepth = false;
+}
+
+void Batcher::SetScreenSpace() {
+    SetView({{2 / screenSize.x, 0, 0, 0}, {0, 2 / screenSize.y, 0, 0}, {0, 0, 0, 0}, {-1, -1, 0, 1}});
+}
+
+void Batcher::SetDepthMode(DepthMode mode) {
+    // There is nothing to test against until something has been written.
+    if (mode == DepthMode::Test && !viewUsesDepth) {
+        mode = DepthMode::Off;
+    }
+    if (mode == depthMode) {
+        return;
+    }
+    Flush();
+    depthMode = mode;
+    if (mode == DepthMode::TestAndWrite && !std::exchange(viewUsesDepth, true) && !std::exchange(depthIsClear, false)) {
+        const DriverTime time(statistics);
+        glDepthMask(GL_TRUE);
+        glClear(GL_DEPTH_BUFFER_BIT);
+    }
+}
+
+void Batcher::Draw(std::span<const Vertex> vertices, std::span<const VertexIndex> indices, const Sprite* sprite,
+                   const DrawState& state) {
+    if (!indices.empty() && state.tint.a > 0) {
+        Draw(vertices, indices, Region(sprite), state);
+    }
+}
+
+void Batcher::Draw(std::span<const Vertex> vertices, std::span<const VertexIndex> indices, const AtlasRegion& region,
+                   const DrawState& state) {
+    const bool blend = !region.isBackdrop || state.additive || state.tint.a < 1 ||
+                       std::ranges::any_of(vertices, [](const Vertex& vertex) { return vertex.color.a < 255; });
+    if (blend != device->blend) {
+        Flush();
+        device->blend = blend;
+    }
+    const std::uint8_t slot = SlotOf(region.texture);
+
+    const auto first = static_cast<VertexIndex>(device->vertices.size());
+    for (const VertexIndex index : indices) {
+        device->indices.push_back(first + index);
+    }
+    const Mat4 matrix = view * state.matrix;
+    for (const Vertex& vertex : vertices) {
+        const Color color = vertex.color.ToColor() * state.tint;
+        device->vertices.push_back({matrix * Vec4(vertex.position, 1), region.uv.At(vertex.uv),
+                                    Color32::From((color * color.a).WithAlpha(state.additive ? 0 : color.a)), slot,
+                                    state.fog});
+    }
+}
+
+void Batcher::DrawRect(const Rect& rect, const Sprite* sprite, const DrawState& state) {
+    Draw(MakeQuad(rect), QuadIndices, sprite, state);
+}
+
+void Batcher::PushMask(std::span<const Vertex> vertices, std::span<const VertexIndex> indices, const Sprite* sprite,
+                       const Mat4& matrix) {
+    const AtlasRegion& region = Region(sprite);
+    Flush();
+    Draw(vertices, indices, region, {.matrix = matrix});
+    Vec2 low(1);
+    Vec2 high(-1);
+    for (const BatchVertex& vertex : device->vertices) {
+        low = glm::min(low, Vec2(vertex.position));
+        high = glm::max(high, Vec2(vertex.position));
+    }
+    const bool isFlat = std::ranges::all_of(device->vertices, [](const auto& vertex) { return vertex.position.w == 1; });
+    device->stencilChange = GL_INCR;
+    Flush();
+    const Vec2 pixel = 2.0F / screenSize;
+    masks.push_back(isFlat ? Rect{low - pixel, high - low + 2.0F * pixel} : WholeClipSpace);
+}
+
+void Batcher::PopMask() {
+    if (masks.empty()) {
+        throw std::logic_error("There is no mask to pop");
+    }
+    const AtlasRegion& white = Region(nullptr);
+    Flush();
+    const Mat4 kept = std::exchange(view, Mat4(1));
+    Draw(MakeQuad(masks.back()), QuadIndices, white, {});
+    view = kept;
+    device->stencilChange = GL_DECR;
+    Flush();
+    masks.pop_back();
+}
+
+void Batcher::ReleaseTextures() {
+    Flush();
+    const DriverTime time(statistics);
+    atlas.Clear();
+}
+
+Picture Batcher::ReadPixels() {
+    Flush();
+    Picture picture = Picture::Blank(screenSize);
+    const Vec2Int size = picture.size;
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
+    const auto row = [&](std::ptrdiff_t y) { return picture.pixels.begin() + y * size.x; };
+    for (int y = 0; y < size.y / 2; ++y) {
+        std::swap_ranges(row(y), row(y + 1), row(size.y - 1 - y));
+    }
+    return picture;
+}
+
+const AtlasRegion& Batcher::Region(const Sprite* sprite) {
+    sprite = sprite != nullptr ? sprite : &Sprite::White();
+    return Region(reinterpret_cast<std::uintptr_t>(sprite), [sprite] {
+        Picture picture = Picture::Blank({2, 2}, Color32{});
+        if (!sprite->bakedFile.empty()) {
+            Log::Guard([&] { picture = Picture::Load(sprite->bakedFile); });
+        }
+        return picture;
+    });
+}
+
+const AtlasRegion& Batcher::Upload(Atlas::Key key, const Picture& picture) {
+    if (atlas.IsOverfull()) {
+        ReleaseTextures();
+    }
+    const DriverTime time(statistics);
+    return atlas.Add(key, picture);
+}
+
+std::uint8_t Batcher::SlotOf(unsigned texture) {
+    std::vector<unsigned>& textures = device->textures;
+    if (const auto found = std::ranges::find(textures, texture); found != textures.end()) {
+        return static_cast<std::uint8_t>(found - textures.begin());
+    }
+    if (textures.size() == BatchShader::MaxTextures) {
+        Flush();
+    }
+    textures.push_back(texture);
+    return static_cast<std::uint8_t>(textures.size() - 1);
+}
+
+void Batcher::Flush() {
+    const GLenum stencilChange = std::exchange(device->stencilChange, GL_KEEP);
+    if (!device->indices.empty()) {
+        const DriverTime time(statistics);
+        const bool isMask = stencilChange != GL_KEEP;
+        const int used = static_cast<int>(device->textures.size());
+        for (int unit = device->shader.Use(used, fog, isMask) - 1; unit >= 0; --unit) {
+            glActiveTexture(GL_TEXTURE0 + unit);
+            glBindTexture(GL_TEXTURE_2D, device->textures[std::min(unit, used - 1)]);
+        }
+        Switch(GL_BLEND, device->blend);
+        Switch(GL_DEPTH_TEST, depthMode != DepthMode::Off && !isMask);
+        glDepthMask(depthMode == DepthMode::TestAndWrite);
+        Switch(GL_STENCIL_TEST, isMask || !masks.empty());
+        glStencilFunc(GL_EQUAL, static_cast<int>(masks.size()), 0xFF);
+        glStencilOp(GL_KEEP, GL_KEEP, stencilChange);
+        glColorMask(!isMask, !isMask, !isMask, !isMask);
+
+        Fill(GL_ARRAY_BUFFER, device->vertices);
+        Fill(GL_ELEMENT_ARRAY_BUFFER, device->indices);
+        const int count = static_cast<int>(device->indices.size());
+        glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        ++statistics.drawCalls;
+        statistics.triangles += count / 3;
+    }
+    device->vertices.clear();
+    device->indices.clear();
+    device->textures.clear();
+}
