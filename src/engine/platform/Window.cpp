@@ -58,7 +58,8 @@ struct Window::Native {
             QueuePointer(kind, (Vec2(x, y) + 0.5F) / Vec2(glm::max(points, 1)), PointerInput::Mouse);
         };
         const auto finger = [&](PointerInput::Kind kind) {
-            QueuePointer(kind, {event.tfinger.x, event.tfinger.y}, static_cast<int>(event.tfinger.fingerId & INT32_MAX));
+            QueuePointer(kind, {event.tfinger.x, event.tfinger.y},
+                         static_cast<int>(event.tfinger.fingerId & INT32_MAX));
         };
         switch (event.type) {
         case SDL_MOUSEMOTION:

@@ -106,8 +106,8 @@ int BatchShader::Use(int textures, const Fog& fog, bool cutOut) {
 }
 
 BatchShader::Program BatchShader::Link(int textures, bool fog, bool cutOut) {
-    const std::string header =
-        fmt::format("#version 300 es\n#define TEXTURES {}\n#define FOG {:d}\n#define CUT_OUT {:d}\n", textures, fog, cutOut);
+    const std::string header = fmt::format(
+        "#version 300 es\n#define TEXTURES {}\n#define FOG {:d}\n#define CUT_OUT {:d}\n", textures, fog, cutOut);
     const unsigned id = glCreateProgram();
     Attach(id, GL_VERTEX_SHADER, header + std::string(VertexSource));
     Attach(id, GL_FRAGMENT_SHADER, header + std::string(FragmentSource));

@@ -178,7 +178,8 @@ void Batcher::PushMask(std::span<const Vertex> vertices, std::span<const VertexI
         low = glm::min(low, Vec2(vertex.position));
         high = glm::max(high, Vec2(vertex.position));
     }
-    const bool isFlat = std::ranges::all_of(device->vertices, [](const auto& vertex) { return vertex.position.w == 1; });
+    const bool isFlat =
+        std::ranges::all_of(device->vertices, [](const auto& vertex) { return vertex.position.w == 1; });
     device->stencilChange = GL_INCR;
     Flush();
     const Vec2 pixel = 2.0F / screenSize;

@@ -18,8 +18,8 @@ std::size_t CharacterOf(const Vertex& vertex) {
     return static_cast<std::size_t>(std::max(vertex.uv.x + 0.5F, 0.0F) / 2);
 }
 
-AtlasRegion GlyphRegion(Batcher& batcher, Font& font, const Glyph& glyph, const Rect& box, int pixelSize,
-                        float outline, bool grown) {
+AtlasRegion GlyphRegion(Batcher& batcher, Font& font, const Glyph& glyph, const Rect& box, int pixelSize, float outline,
+                        bool grown) {
     const Rect exact{box.min * static_cast<float>(pixelSize), box.size * static_cast<float>(pixelSize)};
     const Vec2 corner = glm::floor(exact.min);
     const Rect cell{corner, glm::ceil(exact.Max()) - corner};
@@ -132,9 +132,11 @@ void TextLayout::Arrange(const Rect& rect, const TextOptions& options) {
         for (std::size_t i = line.begin; i < line.end; ++i) {
             const Shape& shape = shapes[i];
             if (shape.box.size.x > 0) {
-                const Color color = shape.font != nullptr ? characters[i].color.value_or(format.color.WithAlpha(1)) : Color();
-                const Quad quad = MakeQuad({pen + shape.box.min * fittedSize, shape.box.size * fittedSize},
-                                           Color32::From(color.WithAlpha(color.a * format.color.a)), {{2 * i, 0}, {1, 1}});
+                const Color color =
+                    shape.font != nullptr ? characters[i].color.value_or(format.color.WithAlpha(1)) : Color();
+                const Quad quad =
+                    MakeQuad({pen + shape.box.min * fittedSize, shape.box.size * fittedSize},
+                             Color32::From(color.WithAlpha(color.a * format.color.a)), {{2 * i, 0}, {1, 1}});
                 for (const VertexIndex index : QuadIndices) {
                     indices.push_back(static_cast<VertexIndex>(vertices.size()) + index);
                 }
@@ -194,7 +196,8 @@ void TextLayout::DrawLayer(Batcher& batcher, std::span<const Vertex> mesh, std::
         } else {
             const bool grown = layer != Layer::Face;
             batcher.Draw(corners, order,
-                         GlyphRegion(batcher, *shape.font, *shape.glyph, shape.box, pixelSize, format.outline, grown), state);
+                         GlyphRegion(batcher, *shape.font, *shape.glyph, shape.box, pixelSize, format.outline, grown),
+                         state);
         }
     }
 }
