@@ -3,24 +3,27 @@
 #include <GLES3/gl3.h>
 
 #include <bit>
+#include <utility>
 
 namespace {
 
-// Software GL compiles a shader anew for each mix of textures whose sides are and are not powers of two. None is.
-constexpr int PageSide = 2044;
-constexpr int PageArea = PageSide * PageSide;
+// Software GL compiles its shaders anew for a texture with a side that is a power of two, so none has one.
+constexpr int PageWidth = 4096;
+constexpr int PageHeightLimit = 8192;
+constexpr int PageGrowth = 500;
+constexpr int Levels = 2;
 constexpr int Cell = 4;
 // One pixel of the half-size level.
 constexpr int Margin = 2;
-constexpr int LargestSharedArea = 400'000;
-constexpr std::size_t PageBudget = 6;
+constexpr int LargestSharedArea = 1'200'000;
+constexpr int SmallestBackdropArea = 400'000;
 constexpr int FramesKept = 300;
 
 unsigned CreateTexture(Vec2Int size) {
     unsigned texture = 0;
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
-    glTexStorage2D(GL_TEXTURE_2D, 2, GL_RGBA8, size.x, size.y);
+    glTexStorage2D(GL_TEXTURE_2D, Levels, GL_RGBA8, size.x, size.y);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
@@ -32,6 +35,18 @@ void Write(int level, Vec2Int at, const Picture& picture) {
                     picture.pixels.data());
 }
 
+void Copy(unsigned from, unsigned to, Vec2Int size) {
+    unsigned framebuffer = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+    glBindTexture(GL_TEXTURE_2D, to);
+    for (int level = 0; level < Levels; ++level) {
+        glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, from, level);
+        glCopyTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, 0, 0, size.x >> level, size.y >> level);
+    }
+    glDeleteFramebuffers(1, &framebuffer);
+}
+
 int PaddedSide(int side) {
     const int padded = (side + 2 * Margin + Cell - 1) / Cell * Cell;
     return std::has_single_bit(static_cast<unsigned>(padded)) ? padded + Cell : padded;
@@ -39,8 +54,17 @@ int PaddedSide(int side) {
 
 } // namespace
 
+Atlas::Atlas() {
+    int largestSide = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largestSide);
+    pageSize.x = std::min(PageWidth, largestSide) - Cell;
+    heightLimit = std::min(PageHeightLimit, largestSide) / PageGrowth * PageGrowth;
+    skyline.resize(pageSize.x / Cell);
+}
+
 Atlas::~Atlas() {
     Clear();
+    glDeleteTextures(1, &page);
 }
 
 const AtlasRegion* Atlas::Find(Key key) {
@@ -54,89 +78,99 @@ const AtlasRegion* Atlas::Find(Key key) {
 
 const AtlasRegion& Atlas::Add(Key key, const Picture& picture) {
     const Vec2Int size(PaddedSide(picture.size.x), PaddedSide(picture.size.y));
-    const bool alone = size.x * size.y > LargestSharedArea || std::max(size.x, size.y) > PageSide;
-    const auto [texture, at] = alone ? std::pair(CreateTexture(size), Vec2Int(0)) : Reserve(size);
+    const int area = size.x * size.y;
+    const bool isBackdrop = area > SmallestBackdropArea && picture.IsOpaque();
+    const bool alone = isBackdrop || area > LargestSharedArea || size.x > pageSize.x || size.y > heightLimit / 4;
+    const unsigned ownTexture = alone ? CreateTexture(size) : 0;
+    const Vec2Int at = alone ? Vec2Int(0) : Reserve(size);
 
     const Picture padded = picture.Extruded(Margin, size);
-    glBindTexture(GL_TEXTURE_2D, texture);
+    glBindTexture(GL_TEXTURE_2D, TextureOf(ownTexture));
     Write(0, at, padded);
     Write(1, at / 2, padded.Halved());
 
-    const Vec2 textureSize = alone ? size : Vec2Int(PageSide);
-    const Rect uv{Vec2(at + Margin + Vec2Int(0, picture.size.y)) / textureSize,
-                  Vec2(picture.size.x, -picture.size.y) / textureSize};
-    return (entries[key] = {{texture, uv, alone && picture.IsOpaque()}, size.x * size.y, frame, alone}).region;
+    const Rect uv{at + Margin + Vec2Int(0, picture.size.y), {picture.size.x, -picture.size.y}};
+    return (entries[key] = {{ownTexture, uv, isBackdrop}, area, frame}).region;
 }
 
-std::pair<unsigned, Vec2Int> Atlas::Reserve(Vec2Int size) {
-    for (std::size_t i = 0;; ++i) {
-        if (i == pages.size()) {
-            pages.push_back({CreateTexture(Vec2Int(PageSide)), std::vector(PageSide / Cell, 0)});
-        }
-        if (const auto at = pages[i].Reserve(size)) {
-            return {pages[i].texture, *at};
-        }
-    }
-}
-
-std::optional<Vec2Int> Atlas::Page::Reserve(Vec2Int size) {
+Vec2Int Atlas::Reserve(Vec2Int size) {
     const int columns = size.x / Cell;
-    Vec2Int best(0, PageSide);
+    Vec2Int best(0, heightLimit);
     for (int x = 0; x + columns <= std::ssize(skyline); ++x) {
         if (x == 0 || skyline[x] < skyline[x - 1]) {
             const int y = *std::max_element(skyline.begin() + x, skyline.begin() + x + columns);
             best = y < best.y ? Vec2Int(x, y) : best;
         }
     }
-    if (best.y + size.y > PageSide) {
-        return std::nullopt;
-    }
     std::fill_n(skyline.begin() + best.x, columns, best.y + size.y);
-    return Vec2Int(best.x * Cell, best.y);
+    if (best.y + size.y > pageSize.y) {
+        FitPage();
+    }
+    return {best.x * Cell, best.y};
 }
 
-bool Atlas::IsOverfull() const {
-    return pages.size() > PageBudget;
+int Atlas::FilledHeight() const {
+    return std::ranges::max(skyline);
 }
 
+void Atlas::FitPage() {
+    const int height = std::max((FilledHeight() + PageGrowth - 1) / PageGrowth, 1) * PageGrowth;
+    if (height == pageSize.y) {
+        return;
+    }
+    const unsigned old = std::exchange(page, CreateTexture({pageSize.x, height}));
+    if (old != 0) {
+        Copy(old, page, {pageSize.x, std::min(height, pageSize.y)});
+        glDeleteTextures(1, &old);
+    }
+    pageSize.y = height;
+}
+
+bool Atlas::IsFull() const {
+    return FilledHeight() > heightLimit - heightLimit / 4;
+}
+
+// The page keeps its size for now: it is about to be filled again.
 void Atlas::Clear() {
     for (const auto& [key, entry] : entries) {
-        if (entry.ownsTexture) {
-            glDeleteTextures(1, &entry.region.texture);
+        if (entry.region.ownTexture != 0) {
+            glDeleteTextures(1, &entry.region.ownTexture);
         }
     }
-    for (const Page& page : pages) {
-        glDeleteTextures(1, &page.texture);
-    }
     entries.clear();
-    pages.clear();
+    std::ranges::fill(skyline, 0);
 }
 
 void Atlas::EndFrame() {
     if (++frame % FramesKept != 0) {
         return;
     }
-    double pagesInUse = 0;
+    int leftoverArea = 0;
+    int liveArea = 0;
     std::erase_if(entries, [&](const auto& pair) {
         const Entry& entry = pair.second;
         const bool stale = frame - entry.lastUsed > FramesKept;
-        if (stale && entry.ownsTexture) {
-            glDeleteTextures(1, &entry.region.texture);
-            return true;
+        if (entry.region.ownTexture == 0) {
+            (stale ? leftoverArea : liveArea) += entry.area;
+            return false;
         }
-        pagesInUse += stale || entry.ownsTexture ? 0 : static_cast<double>(entry.area) / PageArea;
-        return false;
+        if (stale) {
+            glDeleteTextures(1, &entry.region.ownTexture);
+        }
+        return stale;
     });
-    // Pages are not freed piecemeal. Once they hold mostly leftovers, what is still shown is packed afresh.
-    if (static_cast<double>(pages.size()) > 1.5 + 2 * pagesInUse) {
+    // The page is not freed piecemeal. Once it holds mostly leftovers, what is still shown is packed afresh.
+    if (leftoverArea > std::max(liveArea, pageSize.x * PageGrowth)) {
         Clear();
+    } else {
+        FitPage();
     }
 }
 
 std::size_t Atlas::Bytes() const {
-    std::size_t area = pages.size() * PageArea;
+    std::size_t area = static_cast<std::size_t>(pageSize.x) * pageSize.y;
     for (const auto& [key, entry] : entries) {
-        area += entry.ownsTexture ? entry.area : 0;
+        area += entry.region.ownTexture != 0 ? entry.area : 0;
     }
     return (area + area / 4) * sizeof(Color32);
 }

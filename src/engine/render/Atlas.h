@@ -6,19 +6,22 @@
 
 // Where one picture lies in video memory.
 struct AtlasRegion {
-    unsigned texture = 0;
+    // Zero for the shared page.
+    unsigned ownTexture = 0;
+    // In pixels, so that it still holds when the page grows.
     Rect uv;
-    // Large enough to have a texture to itself, and without a transparent pixel.
+    // Large, and without a transparent pixel.
     bool isBackdrop = false;
 };
 
-// The pictures now in video memory. Sprites and glyphs are packed into shared pages as they are first drawn, so a
-// screen pays only for what it shows; a large picture gets a texture of its own, released once it is out of use.
+// The pictures now in video memory. Sprites and glyphs are packed into one growing page as they are first drawn, so a
+// screen pays only for what it shows and takes few draw calls. (Choosing among eight textures in the shader makes
+// software GL four times slower.) A very large picture gets a texture of its own, released once it is out of use.
 class Atlas {
 public:
     using Key = std::uint64_t;
 
-    Atlas() = default;
+    Atlas();
     ~Atlas();
     Atlas(const Atlas&) = delete;
     Atlas& operator=(const Atlas&) = delete;
@@ -26,11 +29,12 @@ public:
     const AtlasRegion* Find(Key key);
     const AtlasRegion& Add(Key key, const Picture& picture);
 
-    // Whether it has outgrown its budget and ought to be cleared before anything more is added.
-    bool IsOverfull() const;
+    // Whether the page might not take another picture until it is cleared.
+    bool IsFull() const;
     void Clear();
     void EndFrame();
 
+    unsigned TextureOf(unsigned ownTexture) const { return ownTexture != 0 ? ownTexture : page; }
     std::size_t Bytes() const;
 
 private:
@@ -38,20 +42,17 @@ private:
         AtlasRegion region;
         int area = 0;
         int lastUsed = 0;
-        bool ownsTexture = false;
     };
 
-    struct Page {
-        std::optional<Vec2Int> Reserve(Vec2Int size);
-
-        unsigned texture = 0;
-        // How far down each column of cells is filled.
-        std::vector<int> skyline;
-    };
-
-    std::pair<unsigned, Vec2Int> Reserve(Vec2Int size);
+    Vec2Int Reserve(Vec2Int size);
+    int FilledHeight() const;
+    void FitPage();
 
     std::unordered_map<Key, Entry> entries;
-    std::vector<Page> pages;
+    unsigned page = 0;
+    Vec2Int pageSize;
+    int heightLimit = 0;
+    // How far down each column of cells is filled.
+    std::vector<int> skyline;
     int frame = 0;
 };

@@ -11,47 +11,30 @@ constexpr std::string_view VertexSource = R"(
 layout(location = 0) in vec4 position;
 layout(location = 1) in vec2 uvIn;
 layout(location = 2) in vec4 colorIn;
-layout(location = 3) in vec2 slotAndFog;
+layout(location = 3) in float fogged;
+uniform highp sampler2D page;
 out vec2 uv;
 out vec4 color;
 out float depth;
-flat out float slot;
 void main() {
     gl_Position = position;
-    uv = uvIn;
+    uv = uvIn / vec2(textureSize(page, 0));
     color = colorIn;
-    slot = slotAndFog.x;
-    depth = position.w * slotAndFog.y;
+    depth = position.w * fogged;
 })";
 
 // The bias keeps a picture at its full resolution until it is drawn at half its size.
 constexpr std::string_view FragmentSource = R"(
 precision highp float;
-uniform sampler2D pages[TEXTURES];
+uniform highp sampler2D page;
 uniform vec3 fogColor;
 uniform vec4 fogShape;
 in vec2 uv;
 in vec4 color;
 in float depth;
-flat in float slot;
 out vec4 pixel;
-#define READ(n) texture(pages[n], uv, -0.5)
-vec4 Read() {
-#if TEXTURES > 1
-    if (slot > 0.5) {
-        if (slot < 1.5) return READ(1);
-        if (slot < 2.5) return READ(2);
-        if (slot < 3.5) return READ(3);
-        if (slot < 4.5) return READ(4);
-        if (slot < 5.5) return READ(5);
-        if (slot < 6.5) return READ(6);
-        return READ(7);
-    }
-#endif
-    return READ(0);
-}
 void main() {
-    pixel = Read();
+    pixel = texture(page, uv, -0.5);
 #if CUT_OUT
     if (pixel.a < 0.5) discard;
 #endif
@@ -90,11 +73,10 @@ BatchShader::~BatchShader() {
     }
 }
 
-int BatchShader::Use(int textures, const Fog& fog, bool cutOut) {
-    textures = textures > 1 ? MaxTextures : 1;
-    Program& program = programs[{textures, fog.enabled, cutOut}];
+void BatchShader::Use(const Fog& fog, bool cutOut) {
+    Program& program = programs[{fog.enabled, cutOut}];
     if (program.id == 0) {
-        program = Link(textures, fog.enabled, cutOut);
+        program = Link(fog.enabled, cutOut);
     }
     glUseProgram(program.id);
     if (fog.enabled) {
@@ -102,12 +84,10 @@ int BatchShader::Use(int textures, const Fog& fog, bool cutOut) {
         glUniform3f(program.fogColor, fog.color.r, fog.color.g, fog.color.b);
         glUniform4f(program.fogShape, shape.x, shape.y, shape.z, shape.w);
     }
-    return textures;
 }
 
-BatchShader::Program BatchShader::Link(int textures, bool fog, bool cutOut) {
-    const std::string header = fmt::format(
-        "#version 300 es\n#define TEXTURES {}\n#define FOG {:d}\n#define CUT_OUT {:d}\n", textures, fog, cutOut);
+BatchShader::Program BatchShader::Link(bool fog, bool cutOut) {
+    const std::string header = fmt::format("#version 300 es\n#define FOG {:d}\n#define CUT_OUT {:d}\n", fog, cutOut);
     const unsigned id = glCreateProgram();
     Attach(id, GL_VERTEX_SHADER, header + std::string(VertexSource));
     Attach(id, GL_FRAGMENT_SHADER, header + std::string(FragmentSource));
@@ -120,8 +100,5 @@ BatchShader::Program BatchShader::Link(int textures, bool fog, bool cutOut) {
         glDeleteProgram(id);
         throw std::runtime_error(fmt::format("The graphics driver refused a shader: {}", reason.data()));
     }
-    constexpr std::array<int, MaxTextures> Units{0, 1, 2, 3, 4, 5, 6, 7};
-    glUseProgram(id);
-    glUniform1iv(glGetUniformLocation(id, "pages"), textures, Units.data());
     return {id, glGetUniformLocation(id, "fogColor"), glGetUniformLocation(id, "fogShape")};
 }

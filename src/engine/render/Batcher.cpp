@@ -16,7 +16,6 @@ struct BatchVertex {
     Vec4 position;
     Vec2 uv;
     Color32 color;
-    std::uint8_t slot = 0;
     std::uint8_t fog = 0;
 };
 
@@ -56,7 +55,7 @@ struct Batcher::Device {
     std::array<unsigned, 2> buffers{};
     std::vector<BatchVertex> vertices;
     std::vector<VertexIndex> indices;
-    std::vector<unsigned> textures;
+    unsigned ownTexture = 0;
     bool blend = true;
     GLenum stencilChange = GL_KEEP;
 };
@@ -68,7 +67,7 @@ Batcher::Batcher() : device(std::make_unique<Device>()) {
     DeclareAttribute(0, 4, GL_FLOAT, false, offsetof(BatchVertex, position));
     DeclareAttribute(1, 2, GL_FLOAT, false, offsetof(BatchVertex, uv));
     DeclareAttribute(2, 4, GL_UNSIGNED_BYTE, true, offsetof(BatchVertex, color));
-    DeclareAttribute(3, 2, GL_UNSIGNED_BYTE, false, offsetof(BatchVertex, slot));
+    DeclareAttribute(3, 1, GL_UNSIGNED_BYTE, false, offsetof(BatchVertex, fog));
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_DITHER);
@@ -144,11 +143,11 @@ void Batcher::Draw(std::span<const Vertex> vertices, std::span<const VertexIndex
                    const DrawState& state) {
     const bool blend = !region.isBackdrop || state.additive || state.tint.a < 1 ||
                        std::ranges::any_of(vertices, [](const Vertex& vertex) { return vertex.color.a < 255; });
-    if (blend != device->blend) {
+    if (blend != device->blend || region.ownTexture != device->ownTexture) {
         Flush();
         device->blend = blend;
+        device->ownTexture = region.ownTexture;
     }
-    const std::uint8_t slot = SlotOf(region.texture);
 
     const auto first = static_cast<VertexIndex>(device->vertices.size());
     for (const VertexIndex index : indices) {
@@ -158,7 +157,7 @@ void Batcher::Draw(std::span<const Vertex> vertices, std::span<const VertexIndex
     for (const Vertex& vertex : vertices) {
         const Color color = vertex.color.ToColor() * state.tint;
         device->vertices.push_back({matrix * Vec4(vertex.position, 1), region.uv.At(vertex.uv),
-                                    Color32::From((color * color.a).WithAlpha(state.additive ? 0 : color.a)), slot,
+                                    Color32::From((color * color.a).WithAlpha(state.additive ? 0 : color.a)),
                                     state.fog});
     }
 }
@@ -230,23 +229,11 @@ const AtlasRegion& Batcher::Region(const Sprite* sprite) {
 }
 
 const AtlasRegion& Batcher::Upload(Atlas::Key key, const Picture& picture) {
-    if (atlas.IsOverfull()) {
+    if (atlas.IsFull()) {
         ReleaseTextures();
     }
     const DriverTime time(statistics);
     return atlas.Add(key, picture);
-}
-
-std::uint8_t Batcher::SlotOf(unsigned texture) {
-    std::vector<unsigned>& textures = device->textures;
-    if (const auto found = std::ranges::find(textures, texture); found != textures.end()) {
-        return static_cast<std::uint8_t>(found - textures.begin());
-    }
-    if (textures.size() == BatchShader::MaxTextures) {
-        Flush();
-    }
-    textures.push_back(texture);
-    return static_cast<std::uint8_t>(textures.size() - 1);
 }
 
 void Batcher::Flush() {
@@ -254,11 +241,8 @@ void Batcher::Flush() {
     if (!device->indices.empty()) {
         const DriverTime time(statistics);
         const bool isMask = stencilChange != GL_KEEP;
-        const int used = static_cast<int>(device->textures.size());
-        for (int unit = device->shader.Use(used, fog, isMask) - 1; unit >= 0; --unit) {
-            glActiveTexture(GL_TEXTURE0 + unit);
-            glBindTexture(GL_TEXTURE_2D, device->textures[std::min(unit, used - 1)]);
-        }
+        device->shader.Use(fog, isMask);
+        glBindTexture(GL_TEXTURE_2D, atlas.TextureOf(device->ownTexture));
         Switch(GL_BLEND, device->blend);
         Switch(GL_DEPTH_TEST, depthMode != DepthMode::Off && !isMask);
         glDepthMask(depthMode == DepthMode::TestAndWrite);
@@ -277,5 +261,4 @@ void Batcher::Flush() {
     }
     device->vertices.clear();
     device->indices.clear();
-    device->textures.clear();
 }

@@ -77,7 +77,6 @@ private:
 
     const AtlasRegion& Region(const Sprite* sprite);
     const AtlasRegion& Upload(Atlas::Key key, const Picture& picture);
-    std::uint8_t SlotOf(unsigned texture);
     void Flush();
 
     std::unique_ptr<Device> device;
