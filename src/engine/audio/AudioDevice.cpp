@@ -1,0 +1,71 @@
+#include "engine/audio/AudioDevice.h"
+
+#include "engine/audio/SoundCard.h"
+#include "engine/core/Log.h"
+
+#include <algorithm>
+#include <cmath>
+
+AudioDevice::AudioDevice(AudioOutput output)
+    : loopback(output == AudioOutput::Loopback),
+      updates(Engine::Phase(FramePhase::Audio).Subscribe([this] { Update(); })) {
+    if (output == AudioOutput::Silent) {
+        return;
+    }
+    try {
+        card = std::make_unique<SoundCard>(loopback ? std::optional(LoopbackRate) : std::nullopt);
+    } catch (const std::runtime_error& error) {
+        Log::Warning("The game runs without sound: {}", error.what());
+    }
+}
+
+AudioDevice::~AudioDevice() = default;
+
+void AudioDevice::Play(std::shared_ptr<Playback> playback) {
+    if (playback->clip == nullptr) {
+        playback->stopped = true;
+        return;
+    }
+    playbacks.push_back(std::move(playback));
+}
+
+float AudioDevice::Decibels(std::string_view parameter) const {
+    const auto found = parameters.find(parameter);
+    return found != parameters.end() ? found->second : 0;
+}
+
+void AudioDevice::SetDecibels(std::string_view parameter, float decibels) {
+    parameters.insert_or_assign(std::string(parameter), decibels);
+}
+
+void AudioDevice::Update() {
+    // The time that has passed was heard with the last frame's settings, so it is mixed before this frame's apply.
+    if (card && loopback) {
+        unmixedFrames += static_cast<double>(Time::Delta(Clock::Real)) * LoopbackRate;
+        const double frames = std::round(unmixedFrames);
+        unmixedFrames -= frames;
+        mix.resize(2 * static_cast<std::size_t>(std::max(frames, 0.0)));
+        card->Render(mix);
+        onMixed.Raise(mix);
+    }
+    onMixing.Raise();
+
+    for (const auto& playback : playbacks) {
+        if (playback->HasEnded()) {
+            if (card) {
+                card->Release(*playback);
+            }
+        } else if (playback->IsPlaying()) {
+            const bool begins = !playback->beganAt;
+            if (begins) {
+                playback->beganAt = Now();
+            }
+            if (card) {
+                const float gain = playback->volume * std::pow(10.0F, Decibels(playback->volumeParameter) / 20);
+                // Written so that a gain that is not a number is silence too.
+                Log::Guard([&] { card->Sound(*playback, gain > 0 ? std::min(gain, 1.0F) : 0, begins); });
+            }
+        }
+    }
+    std::erase_if(playbacks, [](const auto& playback) { return playback->HasEnded(); });
+}

@@ -1,0 +1,195 @@
+#include "engine/audio/SoundCard.h"
+
+#include "engine/audio/AudioClip.h"
+
+#define AL_ALEXT_PROTOTYPES
+#include <AL/al.h>
+#include <AL/alc.h>
+#include <AL/alext.h>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace {
+
+constexpr float LongestDecodedClip = 8;
+constexpr std::size_t StreamBufferSamples = 16384;
+
+// More copies of one effect add loudness and nothing else, and would crowd out other sounds.
+constexpr int VoicesPerClip = 6;
+
+// Short effects leave this many voices to music and loops.
+constexpr int ReservedVoices = 4;
+
+// The angle, in radians, of a sound that is panned all the way. The speakers stand at about twice that.
+constexpr float WidestPan = 0.26F;
+
+bool IsLasting(const Playback& playback) {
+    return playback.loop || playback.clip->Length() > LongestDecodedClip;
+}
+
+int SourceValue(ALuint source, ALenum name) {
+    ALint value = 0;
+    alGetSourcei(source, name, &value);
+    return value;
+}
+
+void Fill(ALuint buffer, const AudioFile& file, std::span<const float> samples) {
+    alBufferData(buffer, file.Channels() == 1 ? AL_FORMAT_MONO_FLOAT32 : AL_FORMAT_STEREO_FLOAT32, samples.data(),
+                 static_cast<ALsizei>(samples.size_bytes()), file.SampleRate());
+}
+
+} // namespace
+
+struct SoundCard::Output {
+    std::unique_ptr<ALCdevice, decltype(&alcCloseDevice)> device{nullptr, alcCloseDevice};
+    std::unique_ptr<ALCcontext, decltype(&alcDestroyContext)> context{nullptr, alcDestroyContext};
+};
+
+SoundCard::SoundCard(std::optional<int> loopbackRate) : output(std::make_unique<Output>()) {
+    output->device.reset(loopbackRate ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr));
+    if (!output->device) {
+        throw std::runtime_error("there is no sound device");
+    }
+    // The limiter keeps a pile of sounds from clipping.
+    std::vector<ALCint> attributes{ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, ALC_HRTF_SOFT, ALC_FALSE};
+    if (loopbackRate) {
+        attributes.insert(attributes.end(), {ALC_FREQUENCY, *loopbackRate, ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT,
+                                             ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT});
+    }
+    attributes.push_back(0);
+    output->context.reset(alcCreateContext(output->device.get(), attributes.data()));
+    if (!output->context || alcMakeContextCurrent(output->context.get()) == ALC_FALSE) {
+        throw std::runtime_error("the sound device cannot be set up");
+    }
+    alDistanceModel(AL_NONE);
+    for (Voice& voice : voices) {
+        alGenSources(1, &voice.source);
+        alGenBuffers(static_cast<ALsizei>(voice.streamBuffers.size()), voice.streamBuffers.data());
+        alSourcei(voice.source, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
+    }
+}
+
+SoundCard::~SoundCard() {
+    for (const Voice& voice : voices) {
+        alDeleteSources(1, &voice.source);
+        alDeleteBuffers(static_cast<ALsizei>(voice.streamBuffers.size()), voice.streamBuffers.data());
+    }
+    for (const auto& [clip, buffer] : decoded) {
+        alDeleteBuffers(1, &buffer);
+    }
+    alcMakeContextCurrent(nullptr);
+}
+
+void SoundCard::Sound(const Playback& playback, float gain, bool begins) {
+    Voice* voice = VoiceOf(playback);
+    // Music and loops join in as soon as there is room; an effect that comes late is worse than none.
+    const bool joins = voice == nullptr && (begins || IsLasting(playback)) && playback.clip->Length() > 0;
+    if (joins) {
+        voice = FreeVoice(playback);
+    }
+    if (voice == nullptr) {
+        return;
+    }
+    if (joins) {
+        Load(*voice, playback);
+    }
+
+    const float angle = std::clamp(playback.pan, -1.0F, 1.0F) * WidestPan;
+    alSource3f(voice->source, AL_POSITION, std::sin(angle), 0, -std::cos(angle));
+    alSourcef(voice->source, AL_GAIN, gain);
+
+    bool starved = false;
+    if (voice->stream) {
+        starved = SourceValue(voice->source, AL_SOURCE_STATE) == AL_STOPPED;
+        for (int spent = SourceValue(voice->source, AL_BUFFERS_PROCESSED); spent > 0; --spent) {
+            ALuint buffer = 0;
+            alSourceUnqueueBuffers(voice->source, 1, &buffer);
+            QueueNext(*voice, buffer);
+        }
+    }
+    if (joins || starved) {
+        alSourcePlay(voice->source);
+    }
+}
+
+void SoundCard::Release(const Playback& playback) {
+    if (Voice* voice = VoiceOf(playback)) {
+        if (playback.stopped) {
+            alSourceStop(voice->source);
+        }
+        voice->playback = nullptr;
+        voice->stream.reset();
+    }
+}
+
+void SoundCard::Render(std::span<float> samples) {
+    if (!samples.empty()) {
+        alcRenderSamplesSOFT(output->device.get(), samples.data(), static_cast<ALCsizei>(samples.size() / 2));
+    }
+}
+
+SoundCard::Voice* SoundCard::VoiceOf(const Playback& playback) {
+    const auto found = std::ranges::find(voices, &playback, &Voice::playback);
+    return found != voices.end() ? &*found : nullptr;
+}
+
+SoundCard::Voice* SoundCard::FreeVoice(const Playback& playback) {
+    Voice* free = nullptr;
+    int freeCount = 0;
+    int copies = 0;
+    for (Voice& voice : voices) {
+        if (voice.playback == nullptr && SourceValue(voice.source, AL_SOURCE_STATE) != AL_PLAYING) {
+            free = &voice;
+            ++freeCount;
+        } else if (voice.clip == playback.clip) {
+            ++copies;
+        }
+    }
+    return copies < VoicesPerClip && (IsLasting(playback) || freeCount > ReservedVoices) ? free : nullptr;
+}
+
+void SoundCard::Load(Voice& voice, const Playback& playback) {
+    const AudioClip& clip = *playback.clip;
+    const bool streamed = clip.Length() > LongestDecodedClip;
+    voice.playback = &playback;
+    voice.clip = &clip;
+    alSourceRewind(voice.source);
+    alSourcei(voice.source, AL_BUFFER, 0);
+    alSourcei(voice.source, AL_LOOPING, playback.loop && !streamed ? AL_TRUE : AL_FALSE);
+    if (streamed) {
+        voice.stream.emplace(clip.Path()).Seek(playback.Position());
+        for (const ALuint buffer : voice.streamBuffers) {
+            QueueNext(voice, buffer);
+        }
+    } else {
+        alSourcei(voice.source, AL_BUFFER, static_cast<ALint>(Decoded(clip)));
+        alSourcef(voice.source, AL_SEC_OFFSET, playback.Position());
+    }
+}
+
+unsigned SoundCard::Decoded(const AudioClip& clip) {
+    ALuint& buffer = decoded[&clip];
+    if (buffer == 0) {
+        AudioFile file(clip.Path());
+        std::vector<float> samples(file.Frames() * file.Channels());
+        alGenBuffers(1, &buffer);
+        Fill(buffer, file, file.Read(samples));
+    }
+    return buffer;
+}
+
+void SoundCard::QueueNext(Voice& voice, unsigned buffer) {
+    AudioFile& stream = voice.stream.value();
+    scratch.resize(StreamBufferSamples);
+    std::span<float> samples = stream.Read(scratch);
+    if (samples.empty() && voice.playback->loop) {
+        stream.Seek(0);
+        samples = stream.Read(scratch);
+    }
+    if (!samples.empty()) {
+        Fill(buffer, stream, samples);
+        alSourceQueueBuffers(voice.source, 1, &buffer);
+    }
+}

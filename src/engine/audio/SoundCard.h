@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/audio/AudioFile.h"
+#include "engine/audio/Playback.h"
+
+#include <array>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+// The audible side of the audio device: a fixed number of voices, lent to playbacks. Short clips are decoded once,
+// on first use; long ones are streamed. A playback that finds no voice goes unheard, and nothing else comes of it.
+class SoundCard {
+public:
+    // Opens the speakers, or a loopback output with the given rate. Throws std::runtime_error if it cannot.
+    explicit SoundCard(std::optional<int> loopbackRate);
+    ~SoundCard();
+    SoundCard(const SoundCard&) = delete;
+    SoundCard& operator=(const SoundCard&) = delete;
+
+    // Called on every frame of a playback.
+    void Sound(const Playback& playback, float gain, bool begins);
+
+    // Cuts a stopped playback short. One that came to its end rings out, as the speakers lag behind the clock.
+    void Release(const Playback& playback);
+
+    // Mixes the next stereo samples of a loopback output.
+    void Render(std::span<float> samples);
+
+private:
+    struct Output;
+
+    struct Voice {
+        unsigned source = 0;
+        const Playback* playback = nullptr;
+        const AudioClip* clip = nullptr;
+        std::optional<AudioFile> stream;
+        std::array<unsigned, 8> streamBuffers{};
+    };
+
+    Voice* VoiceOf(const Playback& playback);
+    Voice* FreeVoice(const Playback& playback);
+    void Load(Voice& voice, const Playback& playback);
+    unsigned Decoded(const AudioClip& clip);
+    void QueueNext(Voice& voice, unsigned buffer);
+
+    std::unique_ptr<Output> output;
+    std::array<Voice, 32> voices;
+    std::unordered_map<const AudioClip*, unsigned> decoded;
+    std::vector<float> scratch;
+};
