@@ -11,9 +11,10 @@ file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/precompiled.cpp CONTENT "")
 add_library(quarnel-precompiled OBJECT ${CMAKE_BINARY_DIR}/precompiled.cpp)
 target_link_libraries(quarnel-precompiled PRIVATE quarnel-options)
 target_compile_options(quarnel-precompiled PRIVATE "SHELL:-Xclang -fno-pch-timestamp")
-target_precompile_headers(quarnel-precompiled PRIVATE
+set(QUARNEL_PRECOMPILED_HEADERS
     <algorithm> <array> <chrono> <coroutine> <deque> <filesystem> <functional> <map> <memory> <optional> <set> <span>
     <string> <unordered_map> <vector> <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
+target_precompile_headers(quarnel-precompiled PRIVATE ${QUARNEL_PRECOMPILED_HEADERS})
 
 # Gives a target every source file below the given folders, and the project's options.
 function(quarnel_sources target)

@@ -1,0 +1,5 @@
+#include "app/types/Types.h"
+
+void AddAnimationTypes(TypeRegistry& types) {
+    types.Add<>();
+}

@@ -1,0 +1,5 @@
+#include "app/types/Types.h"
+
+void AddAudioTypes(TypeRegistry& types) {
+    types.Add<>();
+}

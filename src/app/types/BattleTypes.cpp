@@ -1,0 +1,5 @@
+#include "app/types/Types.h"
+
+void AddBattleTypes(TypeRegistry& types) {
+    types.Add<>();
+}

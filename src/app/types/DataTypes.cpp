@@ -1,0 +1,5 @@
+#include "app/types/Types.h"
+
+void AddDataTypes(TypeRegistry& types) {
+    types.Add<>();
+}

@@ -1,0 +1,5 @@
+#include "app/types/Types.h"
+
+void AddFoundationTypes(TypeRegistry& types) {
+    types.Add<>();
+}

@@ -1,0 +1,5 @@
+#include "app/types/Types.h"
+
+void AddGuideTypes(TypeRegistry& types) {
+    types.Add<>();
+}

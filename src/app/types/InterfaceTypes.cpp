@@ -1,0 +1,5 @@
+#include "app/types/Types.h"
+
+void AddInterfaceTypes(TypeRegistry& types) {
+    types.Add<>();
+}

@@ -1,0 +1,5 @@
+#include "app/types/Types.h"
+
+void AddMetaFormTypes(TypeRegistry& types) {
+    types.Add<>();
+}

@@ -1,0 +1,5 @@
+#include "app/types/Types.h"
+
+void AddMetaTypes(TypeRegistry& types) {
+    types.Add<>();
+}

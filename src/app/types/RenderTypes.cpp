@@ -1,0 +1,5 @@
+#include "app/types/Types.h"
+
+void AddRenderTypes(TypeRegistry& types) {
+    types.Add<>();
+}

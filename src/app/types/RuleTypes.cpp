@@ -1,0 +1,5 @@
+#include "app/types/Types.h"
+
+void AddRuleTypes(TypeRegistry& types) {
+    types.Add<>();
+}

@@ -1,0 +1,5 @@
+#include "app/types/Types.h"
+
+void AddUIEffectTypes(TypeRegistry& types) {
+    types.Add<>();
+}

@@ -1,0 +1,5 @@
+#include "app/types/Types.h"
+
+void AddUIFrameworkTypes(TypeRegistry& types) {
+    types.Add<>();
+}

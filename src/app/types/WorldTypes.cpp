@@ -1,0 +1,5 @@
+#include "app/types/Types.h"
+
+void AddWorldTypes(TypeRegistry& types) {
+    types.Add<>();
+}

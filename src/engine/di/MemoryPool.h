@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/content/ObjectTemplate.h"
+#include "engine/di/Container.h"
+
+#include <algorithm>
+
+// Reuses instances of a template, keeping the idle ones under an object of the pool's name.
+// T has OnSpawned(arguments..., MemoryPool<T>&) and OnDespawned(). Bind it eagerly to have it filled in advance:
+//
+//     container.Bind<MemoryPool<Spark>>("Spark Pool", sparkTemplate, 5).Eager();
+template <class T>
+class MemoryPool : public Tracked {
+public:
+    MemoryPool(Container& container, std::string name, Template<T> source, int initialSize)
+        : source(source), group(&SceneObject::Create(std::move(name), container.Root()).GetTransform()) {
+        for (int i = 0; i < initialSize; ++i) {
+            idle.emplace_back(&source.InstantiateInactive(*group));
+        }
+    }
+
+    template <class... Args>
+    T& Create(Args&&... args) {
+        // A spawned object may have been moved into a scene, and have died with it.
+        std::erase_if(idle, [](const Ref<T>& item) { return !item; });
+        T& item = idle.empty() ? source.InstantiateInactive(*group) : *idle.back();
+        if (!idle.empty()) {
+            idle.pop_back();
+        }
+        item.Object().SetActive(true);
+        item.OnSpawned(std::forward<Args>(args)..., *this);
+        return item;
+    }
+
+    // Does nothing for an object that is idle already, or is being destroyed.
+    void Despawn(T& item) {
+        if (item.Object().IsDying() || !group || std::ranges::count(idle, Ref<T>(&item)) > 0) {
+            return;
+        }
+        idle.emplace_back(&item);
+        item.OnDespawned();
+        item.Object().SetActive(false);
+        item.GetTransform().SetParent(*group);
+    }
+
+    int IdleCount() const { return static_cast<int>(idle.size()); }
+
+private:
+    Template<T> source;
+    Ref<Transform> group;
+    std::vector<Ref<T>> idle;
+};

@@ -1,0 +1,66 @@
+#include "support/EngineTest.h"
+
+#include "app/types/Types.h"
+#include "engine/input/Input.h"
+
+EngineTest::EngineTest() {
+    log = Log::Written().Subscribe([this](LogLevel level, std::string_view line) {
+        logLines.emplace_back(line);
+        if (level >= LogLevel::Error) {
+            errors.emplace_back(line);
+        }
+    });
+    Time::SetWallClock([this] { return wallClock; });
+    Engine::Service<Input>();
+    Engine::Provide(
+        std::make_shared<Content>(std::vector<std::filesystem::path>{QUARNEL_SOURCE_DIR "/content"}, AllTypes()));
+}
+
+EngineTest::~EngineTest() {
+    engine.reset();
+    EXPECT_THAT(errors, testing::IsEmpty());
+}
+
+SceneObject& EngineTest::Spawn(const std::string& yaml, Transform* parent) {
+    const ObjectTemplate& source = Content::Get().LoadTemplate(AddNumberedFile("templates/", yaml));
+    return source.Instantiate(parent != nullptr ? *parent : Project().Root());
+}
+
+Scene& EngineTest::LoadScene(const std::string& name) {
+    owner.Start(SceneManager::Get().Load(name));
+    RunFrames();
+    return *Ref<Scene>(SceneManager::Get().Find(name));
+}
+
+void EngineTest::UnloadScene(const std::string& name) {
+    owner.Start(SceneManager::Get().Unload(name));
+    RunFrames();
+}
+
+void EngineTest::RunFrames(int count) {
+    for (int i = 0; i < count; ++i) {
+        // Frames of 17, 17 and 16 ms keep the wall clock in step with the frame time.
+        wallClock += TimeSpan(Time::Frame() % 3 == 2 ? 16 : 17);
+        Engine::Current().RunFrame(FrameTime);
+    }
+}
+
+void EngineTest::RunFor(float seconds) {
+    RunFrames(Math::RoundToInt(seconds / FrameTime));
+}
+
+bool EngineTest::RunUntil(const std::function<bool()>& condition, float seconds) {
+    for (int frames = Math::RoundToInt(seconds / FrameTime); !condition(); --frames) {
+        if (frames == 0) {
+            return false;
+        }
+        RunFrames();
+    }
+    return true;
+}
+
+std::string EngineTest::AddNumberedFile(const std::string& folder, const std::string& yaml) {
+    std::string id = fmt::format("test-{}", ++fileCount);
+    AddFile(folder + id + ".yaml", yaml);
+    return id;
+}
