@@ -1,0 +1,165 @@
+#include "engine/audio/AudioDevice.h"
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/SoundCard.h"
+#include "support/TemporaryFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <deque>
+#include <numbers>
+
+namespace {
+
+// A mono WAV file of a 441 Hz tone that begins after some silence.
+std::string Tone(float seconds, float silence = 0) {
+    std::string bytes;
+    const auto add = [&bytes](int value, int size) {
+        for (int i = 0; i < size; ++i) {
+            bytes += static_cast<char>(value >> (8 * i));
+        }
+    };
+    const int frames = static_cast<int>(std::lround(seconds * 44100));
+    bytes += "RIFF";
+    add(36 + 2 * frames, 4);
+    bytes += "WAVEfmt ";
+    for (const auto& [value, size] : {std::pair{16, 4}, {1, 2}, {1, 2}, {44100, 4}, {88200, 4}, {2, 2}, {16, 2}}) {
+        add(value, size);
+    }
+    bytes += "data";
+    add(2 * frames, 4);
+    for (int i = 0; i < frames; ++i) {
+        add(i < silence * 44100 ? 0 : static_cast<int>(20000 * std::sin(i * std::numbers::pi / 50)), 2);
+    }
+    return bytes;
+}
+
+class AudioDeviceTest : public testing::Test {
+protected:
+    static constexpr float Quiet = 0.001F;
+
+    const AudioClip* Clip(float seconds, float silence = 0) {
+        return &clips.emplace_back(folder.Write(std::to_string(clips.size()) + ".wav", Tone(seconds, silence)));
+    }
+
+    std::shared_ptr<Playback> Play(Playback settings) {
+        auto playback = std::make_shared<Playback>(std::move(settings));
+        device.Play(playback);
+        return playback;
+    }
+
+    // Runs the given time and returns the peak of each side in its last frame.
+    std::array<float, 2> HearAfter(float seconds) {
+        std::array<float, 2> peaks{};
+        const Subscription hearing = device.onMixed.Subscribe([&](std::span<const float> mix) {
+            peaks = {};
+            for (std::size_t i = 0; i < mix.size(); ++i) {
+                peaks[i % 2] = std::max(peaks[i % 2], std::abs(mix[i]));
+                loudest = std::max(loudest, peaks[i % 2]);
+            }
+        });
+        for (long frames = std::lround(seconds * 50); frames > 0; --frames) {
+            engine.RunFrame(0.02F);
+        }
+        return peaks;
+    }
+
+    float LevelAfter(float seconds) { return HearAfter(seconds)[0]; }
+
+    TemporaryFolder folder;
+    std::deque<AudioClip> clips;
+    Engine engine;
+    AudioDevice device{AudioOutput::Loopback};
+    float loudest = 0;
+};
+
+TEST_F(AudioDeviceTest, VolumeDecibelsAndPanShapeTheMix) {
+    const auto tone = Play({.clip = Clip(0.1F), .loop = true, .volumeParameter = "Effects_Volume"});
+    const float full = LevelAfter(0.2F);
+    ASSERT_GT(full, 0.2F);
+
+    tone->volume = 0.5F;
+    device.SetDecibels("Music_Volume", -40);
+    EXPECT_NEAR(LevelAfter(0.1F) / full, 0.5F, 0.01F);
+    device.SetDecibels("Effects_Volume", -20);
+    EXPECT_NEAR(LevelAfter(0.1F) / full, 0.05F, 0.002F);
+    device.SetDecibels("Effects_Volume", -std::numeric_limits<float>::infinity());
+    EXPECT_LT(LevelAfter(0.1F), Quiet);
+
+    device.SetDecibels("Effects_Volume", 0);
+    tone->pan = 1;
+    const auto [left, right] = HearAfter(0.1F);
+    EXPECT_GT(right, 1.3F * left);
+    EXPECT_GT(left, 0.25F * right);
+
+    tone->stopped = true;
+    EXPECT_LT(LevelAfter(0.1F), Quiet);
+}
+
+TEST_F(AudioDeviceTest, AScheduledSoundIsHeardWhileItIsSaidToPlay) {
+    Time::SetScale(0);
+    const auto tone = Play({.clip = Clip(0.5F), .scheduledAt = 0.49, .startTime = 0.2F});
+    for (const auto& [wait, playing] : {std::pair{0.46F, false}, {0.08F, true}, {0.24F, true}, {0.08F, false}}) {
+        EXPECT_EQ(LevelAfter(wait) > Quiet, playing) << AudioDevice::Now();
+        EXPECT_EQ(tone->IsPlaying(), playing) << AudioDevice::Now();
+    }
+}
+
+TEST_F(AudioDeviceTest, ASoundShorterThanAFrameIsStillSeenPlaying) {
+    const auto tick = Play({.clip = Clip(0.01F), .scheduledAt = 0.02});
+    engine.RunFrame(0.1F);
+    EXPECT_TRUE(tick->IsPlaying());
+    engine.RunFrame(0.1F);
+    EXPECT_FALSE(tick->IsPlaying());
+}
+
+TEST_F(AudioDeviceTest, AStreamStartsPartWayAndLoopsWithoutAGap) {
+    const auto offset = Play({.clip = Clip(9, 8), .startTime = 8.5F, .loop = true});
+    EXPECT_GT(LevelAfter(0.1F), 0.2F);
+    EXPECT_LT(LevelAfter(0.6F), Quiet);
+    EXPECT_NEAR(offset->Position(), 0.18F, 0.01F);
+    offset->stopped = true;
+
+    Play({.clip = Clip(9), .startTime = 8, .loop = true});
+    const float level = LevelAfter(0.1F);
+    for (int frame = 0; frame < 250; ++frame) {
+        ASSERT_NEAR(LevelAfter(0.02F), level, 0.01F) << frame;
+    }
+}
+
+TEST_F(AudioDeviceTest, AHundredTicksNeitherClipNorCrowdOutALoop) {
+    std::vector<std::shared_ptr<Playback>> ticks;
+    for (int kind = 0; kind < 10; ++kind) {
+        const AudioClip* clip = Clip(0.3F);
+        for (int copy = 0; copy < 10; ++copy) {
+            ticks.push_back(Play({.clip = clip}));
+        }
+    }
+    Play({.clip = Clip(0.1F), .loop = true});
+    LevelAfter(0.2F);
+    EXPECT_TRUE(std::ranges::all_of(ticks, &Playback::IsPlaying));
+    EXPECT_GT(LevelAfter(2), 0.2F);
+    EXPECT_TRUE(std::ranges::none_of(ticks, &Playback::IsPlaying));
+    EXPECT_LE(loudest, 1.0001F);
+}
+
+TEST(SoundCardTest, AStreamThatRanDryDuringAStallGoesOn) {
+    const TemporaryFolder folder;
+    const Engine engine;
+    const AudioClip clip(folder.Write("music.wav", Tone(9)));
+    const Playback music{.clip = &clip};
+    SoundCard card(44100);
+    card.Sound(music, 1, true);
+    std::vector<float> mix(2 * 5 * 44100);
+    card.Render(mix);
+    ASSERT_EQ(mix.back(), 0);
+
+    card.Sound(music, 1, false);
+    mix.resize(4096);
+    card.Render(mix);
+    EXPECT_GT(std::ranges::max(mix), 0.2F);
+}
+
+} // namespace
