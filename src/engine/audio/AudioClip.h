@@ -2,11 +2,17 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
+
+struct FieldSource;
 
 // A sound file of the content. Nothing is read from it until it is needed.
 class AudioClip {
 public:
     explicit AudioClip(std::filesystem::path path) : path(std::move(path)) {}
+
+    // The clip whose path below content/audio, without ".ogg", is `id`; null if there is none. It ends with the engine.
+    static const AudioClip* Find(const std::string& id);
 
     const std::filesystem::path& Path() const { return path; }
 
@@ -17,3 +23,5 @@ private:
     std::filesystem::path path;
     mutable std::optional<float> length;
 };
+
+void ReadField(const FieldSource& source, const AudioClip*& clip);
