@@ -52,7 +52,9 @@ TextLayout::Shape TextLayout::ShapeOf(const MarkedCharacter& character) const {
     if (character.code < ' ') {
         return {};
     }
-    Font& font = Font::Get(format.font, format.italic || character.italic);
+    // The heading fonts have old-style digits, whose 1 and 0 read as letters.
+    const bool isDigit = character.code >= '0' && character.code <= '9';
+    Font& font = Font::Get(isDigit ? Typeface::Body : format.font, format.italic || character.italic);
     if (character.sprite != nullptr) {
         const Vec2 size = character.sprite->size * (SpriteHeight / character.sprite->size.y);
         return {.box = {{SpriteGap, (font.CapHeight() - size.y) / 2}, size}, .advance = size.x + 2 * SpriteGap};

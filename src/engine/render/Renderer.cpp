@@ -1,0 +1,85 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/core/Screen.h"
+#include "engine/platform/Window.h"
+#include "engine/render/ActiveList.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DebugLabel.h"
+#include "engine/render/DebugLines.h"
+#include "engine/render/SortingGroup.h"
+#include "engine/scene/SceneManager.h"
+
+#include <chrono>
+
+Renderer::Renderer() {
+    Listen(Engine::Phase(FramePhase::Draw), &Renderer::RunFrame);
+    Listen(SceneManager::Get().onSceneLoading, [] { Fog::Current() = {}; });
+    Listen(SceneManager::Get().onSceneUnloaded, [this] { sceneWasUnloaded = true; });
+}
+
+void Renderer::RunFrame() {
+    statistics = {};
+    auto* window = Engine::Find<Window>();
+    if (window == nullptr || !drawing || window->IsMinimized()) {
+        return;
+    }
+    Draw(window->GetBatcher());
+    statistics = window->GetBatcher().Statistics();
+
+    const auto start = std::chrono::steady_clock::now();
+    window->Present();
+    statistics.driverSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+Picture Renderer::Capture() {
+    Batcher& batcher = Engine::Service<Window>().GetBatcher();
+    Draw(batcher);
+    return batcher.ReadPixels();
+}
+
+void Renderer::Draw(Batcher& batcher) {
+    cameras.clear();
+    for (Camera* camera : ActiveList<Camera>::All()) {
+        cameras.insert(std::ranges::upper_bound(cameras, camera->depth, {}, &Camera::depth), camera);
+    }
+    for (Drawable* drawable : ActiveList<Drawable>::All()) {
+        drawable->isGrouped = false;
+    }
+    for (SortingGroup* group : ActiveList<SortingGroup>::All()) {
+        group->Gather();
+    }
+
+    batcher.BeginFrame(Screen::Size());
+    if (std::exchange(sceneWasUnloaded, false)) {
+        batcher.ReleaseTextures();
+    }
+    batcher.Clear(cameras.empty() ? Color::Black() : cameras.front()->clearColor);
+    for (const Camera* camera : cameras) {
+        Log::Guard([&] { DrawCamera(batcher, *camera); });
+    }
+    batcher.SetScreenSpace();
+    Log::Guard([&] { onDrawOverlay.Raise(batcher); });
+    DebugLines::Draw(batcher);
+    DebugLabel::Draw(batcher);
+    batcher.EndFrame();
+}
+
+void Renderer::DrawCamera(Batcher& batcher, const Camera& camera) {
+    const auto drawables = ActiveList<Drawable>::All();
+    const Vec3 forward = camera.GetTransform().Forward();
+    queue.clear();
+    for (std::size_t i = 0; i < drawables.size(); ++i) {
+        const Drawable& drawable = *drawables[i];
+        if (!drawable.isGrouped && camera.cullingMask.Contains(drawable.Object().Layer())) {
+            const float depth = glm::dot(drawable.GetTransform().Position(), forward);
+            queue.push_back({drawable.order, std::isnan(depth) ? 0 : -depth, i});
+        }
+    }
+    std::sort(queue.begin(), queue.end());
+
+    batcher.SetView(camera.Projection() * camera.View(), camera.fog ? Fog::Current() : Fog());
+    batcher.SetDepthMode(DepthMode::Test);
+    for (const Queued& queued : queue) {
+        drawables[queued.index]->Draw({batcher, camera, Color::White()});
+    }
+}

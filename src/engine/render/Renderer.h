@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/async/Owner.h"
+#include "engine/render/Batcher.h"
+
+class Camera;
+
+// Draws each frame into the engine's window, if it has one: the cameras, then the interface, then the debug views.
+class Renderer : public Owner {
+public:
+    Renderer();
+
+    static Renderer& Get() { return Engine::Service<Renderer>(); }
+
+    // While drawing is off, frames run but nothing is shown.
+    bool IsDrawing() const { return drawing; }
+    void SetDrawing(bool value) { drawing = value; }
+
+    // Draws things as they stand, even while drawing is off, and returns the picture. Throws without a window.
+    Picture Capture();
+
+    // Of the last frame; all zero if it was not drawn. The driver's time includes showing the frame.
+    const DrawStatistics& Statistics() const { return statistics; }
+
+    // Raised once the cameras have drawn, with the batcher in screen space.
+    Event<Batcher&> onDrawOverlay;
+
+private:
+    struct Queued {
+        auto operator<=>(const Queued&) const = default;
+
+        int order = 0;
+        float nearness = 0;
+        std::size_t index = 0;
+    };
+
+    void RunFrame();
+    void Draw(Batcher& batcher);
+    void DrawCamera(Batcher& batcher, const Camera& camera);
+
+    std::vector<Camera*> cameras;
+    std::vector<Queued> queue;
+    DrawStatistics statistics;
+    bool drawing = true;
+    bool sceneWasUnloaded = false;
+};

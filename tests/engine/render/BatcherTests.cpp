@@ -1,0 +1,115 @@
+#include "Pixels.h"
+#include "engine/core/Screen.h"
+#include "engine/platform/Window.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/render/TextLayout.h"
+
+#include <csignal>
+
+namespace {
+
+class BatcherTest : public testing::Test {
+protected:
+    BatcherTest() {
+        sprites.Add("baked-fixtures");
+        batcher.BeginFrame(Screen::Size());
+        batcher.Clear(Color::Black());
+    }
+
+    void Mask(const Rect& rect) { batcher.PushMask(MakeQuad(rect), QuadIndices, nullptr, Mat4(1)); }
+
+    Engine engine;
+    Window window{{.size = {200, 100}, .offscreen = true}};
+    Batcher& batcher = window.GetBatcher();
+    SpriteLibrary sprites;
+    const Rect everything{{0, 0}, {200, 100}};
+};
+
+TEST_F(BatcherTest, ABakedSpriteKeepsItsMeasuresAndBlendsUpright) {
+    const Sprite* flag = sprites.Find("fixture/flag");
+    ASSERT_NE(flag, nullptr);
+    EXPECT_EQ(flag->size, Vec2(40, 20));
+    EXPECT_EQ(flag->pivot, Vec2(10, 5));
+    EXPECT_EQ(flag->border.Total(), Vec2(4, 6));
+
+    batcher.DrawRect(everything, nullptr, {.tint = Green});
+    batcher.DrawRect({{0, 0}, {50, 100}}, flag);
+    batcher.DrawRect({{50, 0}, {50, 100}}, flag, {.tint = Color().WithAlpha(0.5F)});
+    batcher.DrawRect({{100, 0}, {50, 100}}, flag, {.additive = true});
+    const Picture picture = batcher.ReadPixels();
+    EXPECT_TRUE(Shows(picture, {0, 99}, Red));
+    EXPECT_TRUE(Shows(picture, {49, 0}, {0, 0.5F, 0.5F}));
+    EXPECT_TRUE(Shows(picture, {75, 80}, {0.5F, 0.5F, 0}));
+    EXPECT_TRUE(Shows(picture, {125, 20}, {0, 1, 0.5F}));
+    EXPECT_EQ(batcher.Statistics().drawCalls, 1);
+}
+
+TEST_F(BatcherTest, MasksNestAndLeaveNothingBehind) {
+    Mask({{0, 0}, {100, 100}});
+    Mask({{50, 0}, {100, 50}});
+    batcher.DrawRect(everything, nullptr, {.tint = Red});
+    batcher.PopMask();
+    batcher.DrawRect(everything, nullptr, {.tint = Green, .additive = true});
+    batcher.PopMask();
+    batcher.DrawRect(everything, nullptr, {.tint = Blue, .additive = true});
+    const Picture picture = batcher.ReadPixels();
+    EXPECT_TRUE(Shows(picture, {75, 25}, {1, 1, 1}));
+    EXPECT_TRUE(Shows(picture, {75, 75}, {0, 1, 1}));
+    EXPECT_TRUE(Shows(picture, {125, 25}, Blue));
+}
+
+TEST_F(BatcherTest, SpritesAndLabelsShareOneDrawCall) {
+    TextLayout label;
+    for (int i = 0; i < 300; ++i) {
+        batcher.DrawRect({{i, 0}, {8, 8}}, sprites.Find("fixture/flag"), {.additive = i % 2 == 0});
+        label.SetText(fmt::format("Label {}", i), {.font = Typeface(i % 3), .outline = 0.1F, .shadow = 0.1F});
+        label.Arrange(everything);
+        label.Draw(batcher, {}, 1);
+    }
+    batcher.EndFrame();
+    EXPECT_EQ(batcher.Statistics().drawCalls, 1);
+}
+
+TEST_F(BatcherTest, AnOutlineFollowsItsMovedAndRecolouredCharacter) {
+    TextLayout text;
+    text.SetText("I", {.size = 80, .outline = 0.15F, .outlineColor = Blue});
+    text.Arrange({{0, 0}, {100, 100}});
+    std::vector mesh(text.Vertices().begin(), text.Vertices().end());
+    for (Vertex& vertex : mesh) {
+        vertex.position.x += 100;
+        vertex.color = Color32::From(Red);
+    }
+    text.Draw(batcher, mesh, text.Indices(), {}, 1);
+    const Picture picture = batcher.ReadPixels();
+    EXPECT_TRUE(Shows(picture, {149, 50}, Red));
+    EXPECT_TRUE(Shows(picture, {137, 50}, Blue));
+    EXPECT_TRUE(Shows(picture, {37, 50}, Color::Black()));
+}
+
+TEST_F(BatcherTest, TheAtlasGrowsOverflowsAndShrinksWithoutSpoilingAFrame) {
+    constexpr int Count = 50;
+    const auto shade = [](int i) { return Color{static_cast<float>(i) / Count, 0.5F, 0, 0.9F}; };
+    for (int i = 0; i < Count; ++i) {
+        const auto& region = batcher.Region(i, [&] { return Picture::Blank({700, 1000}, Color32::From(shade(i))); });
+        batcher.Draw(MakeQuad({{i * 4, 0}, {4, 4}}), QuadIndices, region, {});
+    }
+    const Picture picture = batcher.ReadPixels();
+    for (int i = 0; i < Count; ++i) {
+        EXPECT_TRUE(Shows(picture, {i * 4 + 2, 2}, shade(i))) << i;
+    }
+    for (int frame = 0; frame < 1000; ++frame) {
+        batcher.EndFrame();
+    }
+    EXPECT_LT(batcher.TextureBytes(), 12'000'000U);
+}
+
+TEST_F(BatcherTest, TerminationAsksForACleanQuit) {
+    int notices = 0;
+    const Subscription quitting = engine.onQuitting.Subscribe([&] { ++notices; });
+    std::raise(SIGTERM);
+    window.PumpEvents();
+    EXPECT_TRUE(window.QuitRequested());
+    EXPECT_EQ(notices, 1);
+}
+
+} // namespace

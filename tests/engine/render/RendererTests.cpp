@@ -1,0 +1,149 @@
+#include "Pixels.h"
+#include "engine/core/Screen.h"
+#include "engine/platform/Window.h"
+#include "engine/render/BoxCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DebugLabel.h"
+#include "engine/render/DebugLines.h"
+#include "engine/render/Renderer.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+class CameraTest : public EngineTest {
+protected:
+    CameraTest() { AddFile("project.yaml", "layers: [Default, Overlay]"); }
+};
+
+// The camera stands ten units from the origin, where a unit is ten pixels.
+class RendererTest : public CameraTest {
+protected:
+    RendererTest() {
+        Engine::Provide(std::make_shared<Window>(WindowOptions{.size = {200, 200}, .offscreen = true}));
+        Spawn("{position: [0, 0, -10], Camera: {fieldOfView: 90, cullingMask: [Default]}}");
+    }
+
+    static Picture Capture() { return Renderer::Get().Capture(); }
+
+    const Vec2Int middle{100, 100};
+};
+
+TEST_F(CameraTest, PointsSurviveTheTripToTheScreenAndBack) {
+    const auto& camera = Spawn<Camera>("{position: [1, 5, -8], rotation: [25, 10, 3], Camera: {keepWidth: true}}");
+    const Vec3 world(3, 1, 2);
+    const float across = camera.WorldToViewport(world).x;
+    Screen::Resize({1024, 768});
+    EXPECT_NEAR(camera.WorldToViewport(world).x, across, 1e-5F);
+
+    const Vec3 screen = camera.WorldToScreen(world);
+    EXPECT_LT(glm::distance(camera.ScreenToWorld(screen), world), 1e-3F);
+    const Ray ray = camera.ScreenRay(screen);
+    EXPECT_LT(glm::distance(ray.origin + ray.direction * glm::distance(ray.origin, world), world), 1e-3F);
+    const Vec4 clip = camera.Projection() * camera.View() * Vec4(world, 1);
+    EXPECT_LT(glm::distance((Vec2(clip) / clip.w + 1.0F) / 2.0F * Screen::Size(), Vec2(screen)), 0.01F);
+}
+
+TEST_F(CameraTest, TheMainCameraIsTheOneEnabledLast) {
+    auto& first = Spawn<Camera>("Camera: {}");
+    auto& second = Spawn<Camera>("Camera: {}");
+    Spawn("Camera: {isMain: false}");
+    EXPECT_EQ(Camera::Main(), &second);
+    second.Object().Destroy();
+    RunFrames();
+    EXPECT_EQ(Camera::Main(), &first);
+}
+
+TEST_F(CameraTest, ARayHitsTheNearestEnabledBoxOfItsLayers) {
+    auto& far =
+        Spawn<BoxCollider>("{position: [0, 0, 9], rotation: [0, 90, 0], scale: 2, BoxCollider: {size: [3, 1, 1]}}");
+    auto& near = Spawn<BoxCollider>("{layer: Overlay, BoxCollider: {center: [0, 0, 3], size: [1, 1, 0]}}");
+    const Ray ray{{0, 0, 0}, {0, 0, 5}};
+    EXPECT_EQ(Raycast(ray).value().collider.Get(), &near);
+    EXPECT_EQ(Raycast(ray, {1}).value().collider.Get(), &far);
+    near.SetEnabled(false);
+    EXPECT_NEAR(Raycast(ray).value().point.z, 6, 1e-4F);
+    for (const Ray& miss :
+         {Ray{{0, 0, 0}, -Math::Forward}, Ray{{1.1F, 0, 0}, Math::Forward}, Ray{{0, 0, 9}, Math::Up}}) {
+        EXPECT_FALSE(Raycast(miss));
+    }
+}
+
+TEST_F(CameraTest, AnUnknownSpriteIsAFaultInTheContent) {
+    EXPECT_ANY_THROW(Spawn("SpriteRenderer: {sprite: ui/nothing}"));
+    EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("there is no sprite 'ui/nothing'")));
+}
+
+TEST_F(RendererTest, SpritesGoByOrderThenDepthAndGroupsStayTogether) {
+    Spawn("{position: [0, 0, 1], SpriteRenderer: {sprite: white, color: '#FF0000'}}");
+    Spawn("{position: [0, 0, 3], SpriteRenderer: {sprite: white}}");
+    EXPECT_TRUE(Shows(Capture(), middle, Red));
+
+    auto& figure = Spawn(R"({position: [0, 0, 2], SortingGroup: {tint: '#00FFFF'}, children: [
+        {name: Body, position: [0, 0, -5], SpriteRenderer: {sprite: white, order: 9}},
+        {name: Head, SpriteRenderer: {sprite: white, order: 9, color: '#FFFF00'}},
+        {name: Cape, SpriteRenderer: {sprite: white}}]})");
+    EXPECT_TRUE(Shows(Capture(), middle, Red));
+    figure.GetTransform().SetPosition({0, 0, 0});
+    EXPECT_TRUE(Shows(Capture(), middle, Green));
+
+    Spawn("{position: [0, 0, 4], SpriteRenderer: {sprite: white, color: '#0000FF', order: 1}}");
+    EXPECT_TRUE(Shows(Capture(), middle, Blue));
+}
+
+TEST_F(RendererTest, ACubeHidesWhatIsBehindItButNotWhatAnOverlayCameraSees) {
+    Spawn("{scale: 4, MeshRenderer: {mesh: meshes/cube, material: {color: '#FF0000', shading: 0}}}");
+    Spawn("{scale: 10, SpriteRenderer: {sprite: white, color: '#00FF00', order: 1}}");
+    Spawn("{layer: Overlay, position: [0, 0, 5], MeshRenderer: {mesh: meshes/quad, material: {color: '#0000FF', "
+          "shading: 0}}}");
+    EXPECT_TRUE(Shows(Capture(), middle, Red));
+    EXPECT_TRUE(Shows(Capture(), {140, 100}, Green));
+
+    Spawn("{position: [0, 0, -10], Camera: {depth: 1, cullingMask: [Overlay]}}");
+    EXPECT_TRUE(Shows(Capture(), middle, Blue));
+    EXPECT_TRUE(Shows(Capture(), {140, 100}, Green));
+}
+
+TEST_F(RendererTest, FogThickensByItsModeUntilASceneLoads) {
+    Spawn("SpriteRenderer: {sprite: white, color: '#FF0000'}");
+    Spawn("{position: [2, 0, 0], SpriteRenderer: {sprite: white, color: '#FF0000', fog: false}}");
+    const std::pair<FogMode, float> cases[] = {{FogMode::Linear, 0.75F},
+                                               {FogMode::Exponential, std::exp(-0.5F)},
+                                               {FogMode::ExponentialSquared, std::exp(-0.25F)}};
+    for (const auto& [mode, clarity] : cases) {
+        Fog::Current() = {.enabled = true, .mode = mode, .color = Blue, .density = 0.05F, .start = 5, .end = 25};
+        EXPECT_TRUE(Shows(Capture(), middle, {clarity, 0, 1 - clarity}));
+        EXPECT_TRUE(Shows(Capture(), {120, 100}, Red));
+    }
+    AddFile("scenes/Empty.yaml", "objects: []");
+    LoadScene("Empty");
+    EXPECT_TRUE(Shows(Capture(), middle, Red));
+}
+
+TEST_F(RendererTest, WorldTextShowsItsMarkup) {
+    Spawn("{scale: 10, WorldText: {text: '<color=#00FF00>I', style: {size: 100}}}");
+    EXPECT_TRUE(Shows(Capture(), middle, Green));
+}
+
+TEST_F(RendererTest, DebugViewsLastOneFrame) {
+    DebugLines::AddLine({{0, -5, 0}, {0, 5, 0}, Blue});
+    DebugLines::SetOn(true);
+    DebugLines::AddLine({{-5, 0, 0}, {9, 0, -20}, Red});
+    DebugLabel::Show({.text = "x2", .rect = {{0, 0}, {200, 25}}, .background = Green});
+    EXPECT_TRUE(Shows(Capture(), {70, 100}, Red));
+    EXPECT_TRUE(Shows(Capture(), {100, 130}, Color::Black()));
+    EXPECT_TRUE(Shows(Capture(), {5, 5}, Green));
+    RunFrames();
+    EXPECT_EQ(Renderer::Get().Statistics().drawCalls, 0);
+}
+
+TEST_F(RendererTest, NothingIsLoadedOrDrawnWhileDrawingIsOff) {
+    Spawn("SpriteRenderer: {sprite: white}");
+    Renderer::Get().SetDrawing(false);
+    RunFrames();
+    EXPECT_EQ(Engine::Service<Window>().GetBatcher().TextureBytes(), 0U);
+    Renderer::Get().SetDrawing(true);
+    RunFrames();
+    EXPECT_EQ(Renderer::Get().Statistics().drawCalls, 1);
+}
+
+} // namespace
