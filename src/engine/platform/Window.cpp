@@ -18,6 +18,32 @@ constexpr Vec2Int SmallestSize{480, 270};
         SDL_GetError()));
 }
 
+// Video stays up until the process ends, on the first window's terms: drivers leak each time they are unloaded.
+void StartVideo(bool offscreen) {
+    if (SDL_WasInit(SDL_INIT_VIDEO) != 0) {
+        return;
+    }
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (offscreen || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            ThrowNoGraphics();
+        }
+    }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_STENCIL_SIZE}) {
+        SDL_GL_SetAttribute(channel, 8);
+    }
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    if (SDL_GL_LoadLibrary(nullptr) != 0) {
+        ThrowNoGraphics();
+    }
+}
+
 // `place` runs from (0, 0) at the window's top-left corner to (1, 1).
 void QueuePointer(PointerInput::Kind kind, Vec2 place, int pointerId) {
     Input::Queue({kind, Vec2(place.x, 1 - place.y) * Screen::Size(), pointerId});
@@ -41,7 +67,6 @@ struct Window::Native {
             SDL_GL_DeleteContext(context);
             SDL_DestroyWindow(window);
         }
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
 
     // On a dense display the window has more pixels than the points that the mouse moves in.
@@ -87,28 +112,12 @@ struct Window::Native {
 };
 
 Window::Window(const WindowOptions& options) : native(std::make_unique<Native>()) {
-    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
-    if (options.offscreen || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-            ThrowNoGraphics();
-        }
-    }
+    StartVideo(options.offscreen);
     offscreen = std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen";
     if (offscreen && !options.offscreen) {
         Log::Warning("There is no display: the game is drawn offscreen");
     }
 
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_STENCIL_SIZE}) {
-        SDL_GL_SetAttribute(channel, 8);
-    }
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                          (options.fullscreen && !offscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     native->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,

@@ -7,7 +7,7 @@
 namespace {
 
 // In the camera's space. It is longer than a unit, so that a face need not look straight at it to be fully lit.
-constexpr Vec3 TowardsLight{-0.4F, 0.65F, -0.85F};
+constexpr Vec3 TowardsLight{-0.4F, 0.7F, -1};
 
 } // namespace
 
