@@ -1,0 +1,56 @@
+#include "engine/animation/Tweens.h"
+
+namespace {
+
+template <class Target, class Base, class T>
+ValueTween<T> Property(Target& target, T (Base::*get)() const, void (Base::*set)(T), T to, float duration) {
+    return {target, [&target, get] { return (target.*get)(); }, [&target, set](T value) { (target.*set)(value); }, to,
+            duration};
+}
+
+ValueTween<float> ScaleAxis(Transform& transform, int axis, float to, float duration) {
+    const auto set = [&transform, axis](float value) {
+        Vec3 scale = transform.LocalScale();
+        scale[axis] = value;
+        transform.SetLocalScale(scale);
+    };
+    return {transform, [&transform, axis] { return transform.LocalScale()[axis]; }, set, to, duration};
+}
+
+} // namespace
+
+namespace Tweens {
+
+ValueTween<Vec3> Move(Transform& transform, Vec3 to, float duration) {
+    return Property(transform, &Transform::Position, &Transform::SetPosition, to, duration);
+}
+
+ValueTween<Vec3> MoveLocal(Transform& transform, Vec3 to, float duration) {
+    return Property(transform, &Transform::LocalPosition, &Transform::SetLocalPosition, to, duration);
+}
+
+ValueTween<Vec2> MoveAnchored(RectTransform& rect, Vec2 to, float duration) {
+    return Property(rect, &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition, to, duration);
+}
+
+ValueTween<Vec3> Scale(Transform& transform, Vec3 to, float duration) {
+    return Property(transform, &Transform::LocalScale, &Transform::SetLocalScale, to, duration);
+}
+
+ValueTween<float> ScaleX(Transform& transform, float to, float duration) {
+    return ScaleAxis(transform, 0, to, duration);
+}
+
+ValueTween<float> ScaleY(Transform& transform, float to, float duration) {
+    return ScaleAxis(transform, 1, to, duration);
+}
+
+ValueTween<Quat> RotateLocal(Transform& transform, Quat to, float duration) {
+    return Property(transform, &Transform::LocalRotation, &Transform::SetLocalRotation, to, duration);
+}
+
+ValueTween<Vec2> SizeDelta(RectTransform& rect, Vec2 to, float duration) {
+    return Property(rect, &RectTransform::SizeDelta, &RectTransform::SetSizeDelta, to, duration);
+}
+
+} // namespace Tweens
