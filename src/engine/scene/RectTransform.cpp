@@ -27,7 +27,7 @@ void RectTransform::SetSizeDelta(Vec2 value) {
 }
 
 void RectTransform::SetSize(Vec2 size) {
-    SetSizeDelta(size - ParentRect().size * (placement.anchorMax - placement.anchorMin));
+    SetSizeDelta(size - Frame().size * (placement.anchorMax - placement.anchorMin));
 }
 
 void RectTransform::SetInsetAndSize(Edge edge, float inset, float size) {
@@ -44,25 +44,26 @@ std::array<Vec3, 4> RectTransform::WorldCorners() const {
     return {corner(0, 0), corner(0, 1), corner(1, 1), corner(1, 0)};
 }
 
-bool RectTransform::ContainsScreenPoint(Vec2 point) const {
+bool RectTransform::ContainsScreenPoint(Vec2 point, float padding) const {
     const Mat4& matrix = LocalToWorld();
     const glm::mat2 axes{Vec2(matrix[0]), Vec2(matrix[1])};
-    return std::abs(glm::determinant(axes)) > 1e-8F && rect.Contains(glm::inverse(axes) * (point - Vec2(matrix[3])));
+    const Rect padded{rect.min - padding, rect.size + 2 * padding};
+    return std::abs(glm::determinant(axes)) > 1e-8F && padded.Contains(glm::inverse(axes) * (point - Vec2(matrix[3])));
 }
 
 void RectTransform::SetLocalPosition(Vec3 value) {
     placement.anchoredPosition =
-        Vec2(value) - ParentRect().At(glm::mix(placement.anchorMin, placement.anchorMax, placement.pivot));
+        Vec2(value) - Frame().At(glm::mix(placement.anchorMin, placement.anchorMax, placement.pivot));
     Transform::SetLocalPosition(value);
 }
 
-Rect RectTransform::ParentRect() const {
-    const RectTransform* above = Parent() != nullptr ? Parent()->AsRect() : nullptr;
+Rect RectTransform::Frame() const {
+    const RectTransform* above = ParentRect();
     return above != nullptr ? above->rect : Rect();
 }
 
 void RectTransform::Refresh() {
-    const Rect frame = ParentRect();
+    const Rect frame = Frame();
     const Vec2 anchor = frame.At(glm::mix(placement.anchorMin, placement.anchorMax, placement.pivot));
     Transform::SetLocalPosition(Vec3(anchor + placement.anchoredPosition, LocalPosition().z));
 

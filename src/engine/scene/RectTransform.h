@@ -4,6 +4,14 @@
 
 #include <array>
 
+class Canvas;
+class CanvasGroup;
+class ContentSizeFitter;
+class Graphic;
+class LayoutElement;
+class LayoutGroup;
+class Mask;
+
 // The transform of an interface object: a rectangle tied to its parent's by two anchors. Its size is the span of
 // the anchors plus the size delta, and its pivot lies at the anchored position from the anchors.
 class RectTransform : public Transform {
@@ -19,6 +27,17 @@ public:
 
         // Covers the whole parent.
         static Placement Stretched() { return {.anchorMin = Vec2(0), .anchorMax = Vec2(1), .sizeDelta = Vec2(0)}; }
+    };
+
+    // The components that drawing, hit testing and layout ask every object for. Each enters itself while it is in use.
+    struct Parts {
+        Canvas* canvas = nullptr;
+        CanvasGroup* group = nullptr;
+        Graphic* graphic = nullptr;
+        Mask* mask = nullptr;
+        LayoutGroup* layoutGroup = nullptr;
+        LayoutElement* layoutElement = nullptr;
+        ContentSizeFitter* fitter = nullptr;
     };
 
     RectTransform* AsRect() override { return this; }
@@ -48,13 +67,18 @@ public:
 
     // Bottom left, top left, top right, bottom right.
     std::array<Vec3, 4> WorldCorners() const;
-    bool ContainsScreenPoint(Vec2 point) const;
+    bool ContainsScreenPoint(Vec2 point, float padding = 0) const;
+
+    // Null unless the parent is an interface object too.
+    RectTransform* ParentRect() const { return Parent() != nullptr ? Parent()->AsRect() : nullptr; }
 
     void SetLocalPosition(Vec3 value) override;
 
+    Parts parts;
+
 private:
     void OnParentChanged() override { Refresh(); }
-    Rect ParentRect() const;
+    Rect Frame() const;
     void Refresh();
 
     Placement placement;

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/scene/RectTransform.h"
+
+#include <functional>
+
+class Batcher;
+
+// The top of an interface. A root canvas covers the screen and is scaled so that at least 1920x1080 units fit.
+// Canvases are drawn over the scene in rising sort order, and what is below one in hierarchy order. Disabling a canvas
+// hides what is below it while leaving it active.
+class Canvas : public Component {
+public:
+    static constexpr Vec2 ReferenceSize{1920, 1080};
+
+    // Screen pixels to one unit of a root canvas.
+    static float ScaleFactor();
+
+    // The enabled canvases that are sorted on their own, back to front.
+    static std::span<Canvas* const> Sorted();
+
+    void Describe(Fields& fields) override;
+
+    bool IsRoot() const;
+
+    // A nested canvas is drawn in its parent's turn unless it overrides sorting.
+    bool OverrideSorting() const { return overrideSorting; }
+    int SortOrder() const { return sortOrder; }
+    void SetSortOrder(int value) { sortOrder = value; }
+
+    // Whether the pointer can hit anything on this canvas.
+    bool ReceivesRaycasts() const { return receivesRaycasts; }
+
+    // Appends the graphics under a screen point, front to back.
+    void Raycast(Vec2 point, std::vector<Graphic*>& hits) const;
+
+    // Calls `visit` with each graphic that is shown, back to front, and the alpha of the groups above it.
+    void VisitShown(const std::function<void(Graphic&, float)>& visit) const;
+
+    void Draw(Batcher& batcher) const;
+
+private:
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+    void FitScreen() const;
+
+    int sortOrder = 0;
+    bool overrideSorting = false;
+    bool receivesRaycasts = true;
+};

@@ -1,0 +1,79 @@
+#include "engine/ui/Graphic.h"
+
+#include "engine/content/Fields.h"
+#include "engine/render/Batcher.h"
+#include "engine/ui/layout/Layout.h"
+
+void Graphic::Describe(Fields& fields) {
+    fields.Optional("color", color);
+    fields.Optional("additive", additive);
+    fields.Optional("raycastTarget", raycastTarget);
+    fields.Optional("raycastPadding", raycastPadding);
+}
+
+void Graphic::SetColor(Color value) {
+    if (value != color) {
+        color = value;
+        SetVerticesDirty();
+    }
+}
+
+bool Graphic::IsHitAt(Vec2 screenPoint) const {
+    return RaycastTarget() && GetRectTransform().ContainsScreenPoint(screenPoint, raycastPadding);
+}
+
+const VertexBuffer& Graphic::GetMesh() {
+    if (!std::exchange(dirty, false)) {
+        return mesh;
+    }
+    mesh.Clear();
+    PopulateMesh(mesh);
+    for (const auto& component : Object().Components()) {
+        if (auto* modifier = dynamic_cast<MeshModifier*>(component.get()); modifier != nullptr && modifier->Enabled()) {
+            modifier->ModifyMesh(mesh);
+        }
+    }
+    drawn.clear();
+    for (const UIVertex& vertex : mesh.Vertices()) {
+        drawn.push_back({vertex.position, vertex.color, vertex.uv0});
+    }
+    return mesh;
+}
+
+void Graphic::Draw(Batcher& batcher, float groupAlpha) {
+    if (color.a > 0 && !GetMesh().Indices().empty()) {
+        Submit(batcher, drawn, mesh.Indices(),
+               {.matrix = GetTransform().LocalToWorld(),
+                .tint = tint.WithAlpha(tint.a * groupAlpha),
+                .additive = additive});
+    }
+}
+
+void Graphic::PopulateMesh(VertexBuffer& mesh) {
+    mesh.AddQuad(MakeQuad(GetRectTransform().GetRect(), Color32::From(color)));
+}
+
+void Graphic::Submit(Batcher& batcher, std::span<const Vertex> vertices, std::span<const VertexIndex> indices,
+                     const DrawState& state) {
+    batcher.Draw(vertices, indices, nullptr, state);
+}
+
+void Graphic::OnEnable() {
+    RectTransform& rect = GetRectTransform();
+    if (rect.parts.graphic != nullptr) {
+        Log::Error("{} has more than one graphic", Object().Path());
+    }
+    rect.parts.graphic = this;
+    SetVerticesDirty();
+    Layout::MarkDirty(rect);
+}
+
+void Graphic::OnDisable() {
+    GetRectTransform().parts.graphic = nullptr;
+}
+
+void MeshModifier::SetVerticesDirty() const {
+    if (Graphic* host = Host()) {
+        host->SetVerticesDirty();
+    }
+}

@@ -1,0 +1,75 @@
+#include "engine/ui/Label.h"
+
+#include "engine/content/Fields.h"
+#include "engine/render/TextStyle.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/layout/Layout.h"
+
+void Label::Describe(Fields& fields) {
+    if (TextStyle* style = nullptr; fields.Optional("style", style) && style != nullptr) {
+        format = style->format;
+        SetColor(format.color);
+    }
+    Graphic::Describe(fields);
+    fields.Optional("text", text);
+    fields.Optional("size", format.size);
+    fields.Optional("lineHeight", format.lineHeight);
+    fields.Optional("alignment", options.alignment);
+    fields.Optional("wrap", options.wrap);
+    fields.Optional("minSize", options.minSize);
+}
+
+void Label::SetText(std::string_view value) {
+    if (value == text) {
+        return;
+    }
+    text = value;
+    isTypeset = false;
+    SetVerticesDirty();
+    Layout::MarkDirty(GetRectTransform());
+    onTextChanged.Raise();
+}
+
+std::string Label::PlainText() const {
+    return Sheet() != nullptr ? Markup::Strip(text, *Sheet()) : text;
+}
+
+void Label::SetAlignment(TextAlignment value) {
+    options.alignment = value;
+    SetVerticesDirty();
+}
+
+float Label::PreferredSize(int axis) {
+    Typeset();
+    if (axis == 0) {
+        // Rounded up, so that a rect of this width never wraps the text.
+        return std::ceil(layout.Measure().x) + 1;
+    }
+    return (options.wrap ? layout.Measure(GetRectTransform().Size().x) : layout.Measure()).y;
+}
+
+void Label::PopulateMesh(VertexBuffer& mesh) {
+    Typeset();
+    layout.Arrange(GetRectTransform().GetRect(), options);
+    const std::span<const Vertex> vertices = layout.Vertices();
+    for (std::size_t i = 0; i + 3 < vertices.size(); i += 4) {
+        // Clockwise from the top left, so that a character's first edge runs in reading direction.
+        mesh.AddQuad(Quad{vertices[i + 1], vertices[i + 2], vertices[i + 3], vertices[i]});
+    }
+}
+
+void Label::Submit(Batcher& batcher, std::span<const Vertex> vertices, std::span<const VertexIndex> indices,
+                   const DrawState& state) {
+    layout.Draw(batcher, vertices, indices, state, Canvas::ScaleFactor());
+}
+
+void Label::Typeset() {
+    if (!std::exchange(isTypeset, true) || format.color != GetColor()) {
+        format.color = GetColor();
+        layout.SetText(text, format, Sheet());
+    }
+}
+
+const MarkupSheet* RichText::Sheet() const {
+    return &RichTextSheet::Current();
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/render/TextLayout.h"
+#include "engine/ui/Graphic.h"
+
+// Plain text in a rect. It takes its look from a TextStyle; `size` and `color` may be given beside it.
+class Label : public Graphic {
+public:
+    void Describe(Fields& fields) override;
+
+    const std::string& Text() const { return text; }
+    void SetText(std::string_view value);
+
+    // The text as it reads, without tags.
+    std::string PlainText() const;
+
+    TextAlignment Alignment() const { return options.alignment; }
+    void SetAlignment(TextAlignment value);
+
+    float PreferredSize(int axis) override;
+
+    Event<> onTextChanged;
+
+protected:
+    // What the tags refer to; null if there are no tags.
+    virtual const MarkupSheet* Sheet() const { return nullptr; }
+
+    void PopulateMesh(VertexBuffer& mesh) override;
+    void Submit(Batcher& batcher, std::span<const Vertex> vertices, std::span<const VertexIndex> indices,
+                const DrawState& state) override;
+
+private:
+    void Typeset();
+
+    std::string text;
+    TextFormat format;
+    TextOptions options;
+    TextLayout layout;
+    bool isTypeset = false;
+};
+
+// A label that reads tags: colours, italics, line breaks, inline sprites and named styles.
+class RichText : public Label {
+protected:
+    const MarkupSheet* Sheet() const override;
+};
