@@ -1,0 +1,7 @@
+#include "foundation/data/buildings/BuildingAnimations.h"
+
+namespace Data {
+
+void BuildingAnimations::Describe(Fields& /*fields*/) {}
+
+} // namespace Data

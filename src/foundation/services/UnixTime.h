@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/core/Time.h"
+#include "foundation/services/Saturate.h"
+
+namespace Utility {
+
+// Whole seconds since 1970, as the save stores a moment.
+inline int ConvertToUnixTimestamp(DateTime date) {
+    return Saturate(std::chrono::duration_cast<std::chrono::seconds>(date.time_since_epoch()).count());
+}
+
+inline DateTime ConvertFromUnixTimestamp(int timestamp) {
+    return DateTime(std::chrono::seconds(timestamp));
+}
+
+} // namespace Utility

@@ -1,0 +1,42 @@
+#include "foundation/signals/SignalInstallers.h"
+
+#include "foundation/signals/BuildingSignals.h"
+#include "foundation/signals/CoreSignals.h"
+#include "foundation/signals/MetaSignals.h"
+#include "foundation/signals/ProjectSignals.h"
+
+namespace DI::Signals {
+
+void AbstractSignalInstaller::InstallBindings(Container& container) const {
+    DeclareSignals(container.Resolve<SignalBus>());
+    BindSignals(container);
+}
+
+void ProjectSignalInstaller::DeclareSignals(SignalBus& signalBus) const {
+    signalBus.Declare<PauseGameSignal, ResumeGameSignal, ExitGameSignal, PlayGameSignal, DisplayDialogSignal,
+                      DismissDialogSignal, DisplayGuideHandSignal, DismissGuideHandSignal, EventStartedSignal,
+                      IntroTransitionToEventSceneStarted, IntroTransitionToEventSceneEnded, EventVictorySignal,
+                      VictoryScreenDoneSignal, EventFinishedSignal, TurnStartedSignal, TurnTransitionEndedSignal,
+                      PlayerRolledSignal, ApplySpellSignal, RemoveSpellSignal, AttackStartedSignal,
+                      AttackCompleteSignal, CharacterDiedSignal>();
+    // The popup belongs to the world scene, but the reward event that opens it outlives every scene.
+    signalBus.Declare<UIRewardPopupActivatedSignal, UIRewardPopupDeactivatedSignal>();
+}
+
+void CoreSignalInstaller::DeclareSignals(SignalBus& signalBus) const {
+    signalBus.Declare<EndOfGameReachedSignal, ShowVillageUISignal, VillageEventChoiceSignal, UIGameIntroLogoToggle,
+                      UIGameIntroLetterToggle>();
+}
+
+void MetaSignalInstaller::DeclareSignals(SignalBus& signalBus) const {
+    signalBus
+        .Declare<DiceAddedToTraySignal, OnBattleSpoilsClaimedSignal, StartGuideSignal, ShowGrandObjectiveCompleteSignal,
+                 MetaDiceGrabbedSignal, MetaDiceDroppedSignal, SkipUpgradeFormSignal, ArmoryMainFormSignal,
+                 ArmoryInfoFormSignal, ArmoryUpgradeFormSignal, CastleMainFormSignal, CastleInfoFormSignal,
+                 CastleUpgradeFormSignal, WizardSpellFormSignal, WizardInfoFormSignal, WizardUpgradeFormSignal,
+                 GoldmineUpgradeFormSignal, GoldmineInfoFormSignal, LumberyardUpgradeFormSignal,
+                 LumberyardInfoFormSignal, QuarryUpgradeFormSignal, QuarryInfoFormSignal, SetBuildingLevelSignal,
+                 SkipBuildingUpgradeSignal, UnlockSpellSignal, RoyalGiftFormSignal>();
+}
+
+} // namespace DI::Signals
