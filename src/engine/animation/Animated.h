@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/animation/Pose.h"
+#include "engine/core/Time.h"
+#include "engine/scene/Transform.h"
+
+// What a ClipPlayer and an Animator share: a clock, a place in the frame, and the events of their clips.
+class Animated : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+    float Speed() const { return speed; }
+    void SetSpeed(float value) { speed = std::max(value, 0.0F); }
+    void SetClock(Clock value) { clock = value; }
+
+    // Raised with the name of each event that a clip passes.
+    Event<const std::string&> onEvent;
+
+protected:
+    // One clip on its way from start to end.
+    struct Playhead {
+        // 1 at the end of the clip, and counting on from there. A clip of no length is over at once.
+        float NormalizedTime() const;
+        float ClipTime() const;
+        bool IsOver() const;
+
+        const AnimationClip* clip = nullptr;
+        double time = 0;
+        // Events up to this time have been raised.
+        double heard = -1;
+    };
+
+    void OnEnable() override;
+    void OnDisable() override;
+    virtual void Advance(float seconds) = 0;
+
+    // Stops early if a handler moves the playhead or disables the component.
+    void RaiseEvents(Playhead& playhead);
+
+private:
+    Subscription phase;
+    Clock clock = Clock::Game;
+    float speed = 1;
+};

@@ -1,0 +1,100 @@
+#include "engine/camera/VirtualCamera.h"
+
+#include "engine/camera/CameraDriver.h"
+#include "engine/content/Fields.h"
+
+namespace {
+
+// The last to be enabled comes last.
+struct EnabledCameras {
+    std::vector<Ref<VirtualCamera>> list;
+};
+
+std::vector<VirtualCamera*> Registered() {
+    std::vector<VirtualCamera*> cameras;
+    for (const Ref<VirtualCamera>& camera : Engine::Service<EnabledCameras>().list) {
+        cameras.insert(cameras.begin(), &*camera);
+    }
+    std::ranges::stable_sort(cameras, std::greater(), &VirtualCamera::priority);
+    if (const CameraDriver* driver = CameraDriver::FirstActive()) {
+        for (const Ref<VirtualCamera>& camera : driver->LiveCameras()) {
+            if (camera && std::ranges::find(cameras, camera.Get()) == cameras.end()) {
+                cameras.push_back(camera.Get());
+            }
+        }
+    }
+    return cameras;
+}
+
+} // namespace
+
+int VirtualCamera::Count() {
+    return static_cast<int>(Registered().size());
+}
+
+VirtualCamera* VirtualCamera::At(int index) {
+    return Registered().at(index);
+}
+
+VirtualCamera* VirtualCamera::Best() {
+    VirtualCamera* best = nullptr;
+    for (const Ref<VirtualCamera>& camera : Engine::Service<EnabledCameras>().list) {
+        if (best == nullptr || camera->priority >= best->priority) {
+            best = camera.Get();
+        }
+    }
+    return best;
+}
+
+void VirtualCamera::Describe(Fields& fields) {
+    fields.Optional("priority", priority);
+    fields.Optional("fieldOfView", fieldOfView);
+    fields.Optional("follow", follow);
+    fields.Optional("lookAt", lookAt);
+    fields.Optional("group", group);
+    fields.Optional("framing", framing);
+    fields.Optional("minDistance", minDistance);
+    fields.Optional("offset", offset);
+    fields.Optional("damping", damping);
+}
+
+VirtualCamera* VirtualCamera::ParentCamera() const {
+    const SceneObject* parent = Object().Parent();
+    return parent != nullptr ? parent->GetComponentInParent<VirtualCamera>() : nullptr;
+}
+
+bool VirtualCamera::IsLive() const {
+    const CameraDriver* driver = CameraDriver::FirstActive();
+    return driver != nullptr && std::ranges::count(driver->LiveCameras(), this, &Ref<VirtualCamera>::Get) > 0;
+}
+
+void VirtualCamera::OnEnable() {
+    Engine::Service<EnabledCameras>().list.emplace_back(this);
+}
+
+void VirtualCamera::OnDisable() {
+    if (auto* enabledCameras = Engine::Find<EnabledCameras>()) {
+        std::erase(enabledCameras->list, Ref(this));
+    }
+}
+
+Shot VirtualCamera::Aim(Vec2 halfExtent, float seconds) {
+    // After `damping` seconds, a twentieth of the way is left.
+    constexpr float CatchUp = 3;
+
+    Shot shot{GetTransform().Position(), GetTransform().Rotation(), fieldOfView};
+    if (const auto viewpoint =
+            group ? group->Viewpoint(shot.rotation, halfExtent * framing, minDistance) : std::nullopt) {
+        shot.position = *viewpoint + offset;
+    } else if (follow) {
+        shot.position = follow->Position() + offset;
+    }
+    if (lastPosition && damping > 0) {
+        shot.position = Math::Lerp(shot.position, *lastPosition, std::exp(-CatchUp * seconds / damping));
+    }
+    lastPosition = shot.position;
+    if (lookAt) {
+        shot.rotation = Math::LookRotation(lookAt->Position() - shot.position);
+    }
+    return shot;
+}
