@@ -2,7 +2,8 @@
 
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/scene/RectTransform.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 
 namespace {
 
@@ -65,6 +66,9 @@ PropertyAccess Member(Subject* subject, Value Subject::* member) {
 }
 
 PropertyAccess ColorOf(const Transform& transform) {
+    if (auto* graphic = transform.GetComponent<Graphic>()) {
+        return Methods(graphic, &Graphic::GetColor, &Graphic::SetColor);
+    }
     if (auto* renderer = transform.GetComponent<SpriteRenderer>()) {
         return Member(renderer, &SpriteRenderer::color);
     }
@@ -72,6 +76,9 @@ PropertyAccess ColorOf(const Transform& transform) {
 }
 
 PropertyAccess AlphaOf(const Transform& transform) {
+    if (auto* group = transform.GetComponent<CanvasGroup>()) {
+        return Methods(group, &CanvasGroup::Alpha, &CanvasGroup::SetAlpha);
+    }
     const PropertyAccess color = ColorOf(transform);
     const auto set = [color](const PropertyValue& alpha) {
         PropertyValue value = color.get();
@@ -100,10 +107,13 @@ PropertyAccess PropertyAccess::Of(Transform& transform, AnimatedProperty propert
     case AnimatedProperty::Alpha:
         return AlphaOf(transform);
     case AnimatedProperty::Fill:
-        return {};
+        return Methods(transform.GetComponent<Image>(), &Image::FillAmount, &Image::SetFillAmount);
     case AnimatedProperty::Active:
         return Methods(&transform.Object(), &SceneObject::ActiveSelf, &SceneObject::SetActive);
     case AnimatedProperty::Sprite:
+        if (auto* image = transform.GetComponent<Image>()) {
+            return Methods(image, &Image::GetSprite, &Image::SetSprite);
+        }
         return Member(transform.GetComponent<SpriteRenderer>(), &SpriteRenderer::sprite);
     }
     return {};

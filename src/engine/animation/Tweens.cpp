@@ -1,11 +1,21 @@
 #include "engine/animation/Tweens.h"
 
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+
 namespace {
 
 template <class Target, class Base, class T>
 ValueTween<T> Property(Target& target, T (Base::*get)() const, void (Base::*set)(T), T to, float duration) {
     return {target, [&target, get] { return (target.*get)(); }, [&target, set](T value) { (target.*set)(value); }, to,
             duration};
+}
+
+template <class T>
+ValueTween<T> Field(const Tracked& target, T& field, T to, float duration) {
+    return {target, [&field] { return field; }, [&field](T value) { field = value; }, to, duration};
 }
 
 ValueTween<float> ScaleAxis(Transform& transform, int axis, float to, float duration) {
@@ -51,6 +61,31 @@ ValueTween<Quat> RotateLocal(Transform& transform, Quat to, float duration) {
 
 ValueTween<Vec2> SizeDelta(RectTransform& rect, Vec2 to, float duration) {
     return Property(rect, &RectTransform::SizeDelta, &RectTransform::SetSizeDelta, to, duration);
+}
+
+ValueTween<Color> Tint(Graphic& graphic, Color to, float duration) {
+    return Property(graphic, &Graphic::GetColor, &Graphic::SetColor, to, duration);
+}
+
+ValueTween<Color> Tint(SpriteRenderer& renderer, Color to, float duration) {
+    return Field(renderer, renderer.color, to, duration);
+}
+
+ValueTween<float> Fade(Graphic& graphic, float to, float duration) {
+    return {graphic, [&graphic] { return graphic.GetColor().a; }, [&graphic](float alpha) { graphic.SetAlpha(alpha); },
+            to, duration};
+}
+
+ValueTween<float> Fade(SpriteRenderer& renderer, float to, float duration) {
+    return Field(renderer, renderer.color.a, to, duration);
+}
+
+ValueTween<float> Fade(CanvasGroup& group, float to, float duration) {
+    return Property(group, &CanvasGroup::Alpha, &CanvasGroup::SetAlpha, to, duration);
+}
+
+ValueTween<float> Fill(Image& image, float to, float duration) {
+    return Property(image, &Image::FillAmount, &Image::SetFillAmount, to, duration);
 }
 
 } // namespace Tweens

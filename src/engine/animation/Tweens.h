@@ -5,6 +5,12 @@
 #include "engine/core/Color.h"
 #include "engine/scene/RectTransform.h"
 
+class CanvasGroup;
+class Graphic;
+class Image;
+class Label;
+class SpriteRenderer;
+
 // The makers of tweens. The first argument is the target, and durations are in seconds.
 namespace Tweens {
 
@@ -28,6 +34,13 @@ ValueTween<float> ScaleY(Transform& transform, float to, float duration);
 // The shortest way round.
 ValueTween<Quat> RotateLocal(Transform& transform, Quat to, float duration);
 ValueTween<Vec2> SizeDelta(RectTransform& rect, Vec2 to, float duration);
+
+ValueTween<Color> Tint(Graphic& graphic, Color to, float duration);
+ValueTween<Color> Tint(SpriteRenderer& renderer, Color to, float duration);
+ValueTween<float> Fade(Graphic& graphic, float to, float duration);
+ValueTween<float> Fade(SpriteRenderer& renderer, float to, float duration);
+ValueTween<float> Fade(CanvasGroup& group, float to, float duration);
+ValueTween<float> Fill(Image& image, float to, float duration);
 
 // Swings out by `amount` and dies down to where it was, however many punches overlap and even if it is killed.
 // `vibrato` is swings a second, and `elasticity` how far they reach to the other side, from 0 to 1.

@@ -1,22 +1,15 @@
 #include "engine/camera/CameraDriver.h"
 
 #include "engine/content/Fields.h"
+#include "engine/render/ActiveList.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 
 #include <numbers>
 
-namespace {
-
-struct EnabledDrivers {
-    std::vector<Ref<CameraDriver>> list;
-};
-
-} // namespace
-
 CameraDriver* CameraDriver::FirstActive() {
-    const auto& drivers = Engine::Service<EnabledDrivers>().list;
-    return drivers.empty() ? nullptr : drivers.front().Get();
+    const auto drivers = ActiveList<CameraDriver>::All();
+    return drivers.empty() ? nullptr : drivers.front();
 }
 
 void CameraDriver::Blend::Describe(Fields& fields) {
@@ -38,7 +31,7 @@ void CameraDriver::OnValidate(Validation& validation) {
 
 void CameraDriver::OnEnable() {
     camera = GetComponent<Camera>();
-    Engine::Service<EnabledDrivers>().list.emplace_back(this);
+    ActiveList<CameraDriver>::Add(this);
     phase = Subscribe(Engine::Phase(FramePhase::Cameras), &CameraDriver::RunFrame);
 }
 
@@ -46,9 +39,7 @@ void CameraDriver::OnDisable() {
     phase.End();
     liveCameras.clear();
     shakes.clear();
-    if (auto* drivers = Engine::Find<EnabledDrivers>()) {
-        std::erase(drivers->list, Ref(this));
-    }
+    ActiveList<CameraDriver>::Remove(this);
 }
 
 void CameraDriver::RunFrame() {

@@ -2,20 +2,16 @@
 
 #include "engine/camera/CameraDriver.h"
 #include "engine/content/Fields.h"
+#include "engine/render/ActiveList.h"
 
 namespace {
 
-// The last to be enabled comes last.
-struct EnabledCameras {
-    std::vector<Ref<VirtualCamera>> list;
-};
-
 std::vector<VirtualCamera*> Registered() {
     std::vector<VirtualCamera*> cameras;
-    for (const Ref<VirtualCamera>& camera : Engine::Service<EnabledCameras>().list) {
-        cameras.insert(cameras.begin(), &*camera);
+    for (VirtualCamera* camera : ActiveList<VirtualCamera>::All()) {
+        cameras.insert(std::ranges::lower_bound(cameras, camera->priority, std::greater(), &VirtualCamera::priority),
+                       camera);
     }
-    std::ranges::stable_sort(cameras, std::greater(), &VirtualCamera::priority);
     if (const CameraDriver* driver = CameraDriver::FirstActive()) {
         for (const Ref<VirtualCamera>& camera : driver->LiveCameras()) {
             if (camera && std::ranges::find(cameras, camera.Get()) == cameras.end()) {
@@ -38,9 +34,9 @@ VirtualCamera* VirtualCamera::At(int index) {
 
 VirtualCamera* VirtualCamera::Best() {
     VirtualCamera* best = nullptr;
-    for (const Ref<VirtualCamera>& camera : Engine::Service<EnabledCameras>().list) {
+    for (VirtualCamera* camera : ActiveList<VirtualCamera>::All()) {
         if (best == nullptr || camera->priority >= best->priority) {
-            best = camera.Get();
+            best = camera;
         }
     }
     return best;
@@ -69,13 +65,11 @@ bool VirtualCamera::IsLive() const {
 }
 
 void VirtualCamera::OnEnable() {
-    Engine::Service<EnabledCameras>().list.emplace_back(this);
+    ActiveList<VirtualCamera>::Add(this);
 }
 
 void VirtualCamera::OnDisable() {
-    if (auto* enabledCameras = Engine::Find<EnabledCameras>()) {
-        std::erase(enabledCameras->list, Ref(this));
-    }
+    ActiveList<VirtualCamera>::Remove(this);
 }
 
 Shot VirtualCamera::Aim(Vec2 halfExtent, float seconds) {
