@@ -66,9 +66,9 @@ void TweenState::Seek(double time) {
     }
     Call(onUpdate);
 
-    if (!atEnd) {
-        // A callback above may have completed the tween in the meantime.
-        complete = complete && elapsed >= TotalDuration();
+    // A callback may have restarted or completed the tween in the meantime.
+    if (elapsed < TotalDuration()) {
+        complete = false;
     } else if (!complete) {
         complete = true;
         playing = false;

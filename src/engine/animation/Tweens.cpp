@@ -88,4 +88,10 @@ ValueTween<float> Fill(Image& image, float to, float duration) {
     return Property(image, &Image::FillAmount, &Image::SetFillAmount, to, duration);
 }
 
+Tween Type(Label& label, std::string_view text, float duration) {
+    label.SetText(text);
+    const auto show = [&label](int count) { label.SetShownCharacters(count); };
+    return Value<int>(label, [] { return 0; }, show, label.CharacterCount(), duration).From(0).SetEase(Ease::Linear);
+}
+
 } // namespace Tweens

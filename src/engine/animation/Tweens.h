@@ -42,6 +42,9 @@ ValueTween<float> Fade(SpriteRenderer& renderer, float to, float duration);
 ValueTween<float> Fade(CanvasGroup& group, float to, float duration);
 ValueTween<float> Fill(Image& image, float to, float duration);
 
+// Sets the text at once and reveals it character by character, at an even pace.
+Tween Type(Label& label, std::string_view text, float duration);
+
 // Swings out by `amount` and dies down to where it was, however many punches overlap and even if it is killed.
 // `vibrato` is swings a second, and `elasticity` how far they reach to the other side, from 0 to 1.
 Tween PunchPosition(Transform& transform, Vec3 amount, float duration, int vibrato = 10, float elasticity = 1);

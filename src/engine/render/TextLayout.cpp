@@ -133,7 +133,7 @@ void TextLayout::Arrange(const Rect& rect, const TextOptions& options) {
         Vec2 pen(rect.min.x + (rect.size.x - line.width) * slackShare.x, baseline);
         for (std::size_t i = line.begin; i < line.end; ++i) {
             const Shape& shape = shapes[i];
-            if (shape.box.size.x > 0) {
+            if (shape.box.size.x > 0 && std::cmp_less(i, options.shownCharacters)) {
                 const Color color =
                     shape.font != nullptr ? characters[i].color.value_or(format.color.WithAlpha(1)) : Color();
                 const Quad quad =

@@ -28,6 +28,8 @@ struct TextOptions {
     bool wrap = true;
     // Above zero, a text that does not fit shrinks until it does, but not below this size.
     float minSize = 0;
+    // Characters beyond this many take up their room, but are not shown.
+    int shownCharacters = std::numeric_limits<int>::max();
 };
 
 // A text set in lines. Measuring and arranging need no window; glyphs are painted when they are drawn.

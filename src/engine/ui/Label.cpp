@@ -20,6 +20,7 @@ void Label::Describe(Fields& fields) {
 }
 
 void Label::SetText(std::string_view value) {
+    SetShownCharacters(TextOptions().shownCharacters);
     if (value == text) {
         return;
     }
@@ -32,6 +33,18 @@ void Label::SetText(std::string_view value) {
 
 std::string Label::PlainText() const {
     return Sheet() != nullptr ? Markup::Strip(text, *Sheet()) : text;
+}
+
+int Label::CharacterCount() const {
+    std::vector<MarkedCharacter> characters;
+    Markup::Parse(text, Sheet(), characters);
+    return static_cast<int>(characters.size());
+}
+
+void Label::SetShownCharacters(int count) {
+    if (std::exchange(options.shownCharacters, count) != count) {
+        SetVerticesDirty();
+    }
 }
 
 void Label::SetAlignment(TextAlignment value) {

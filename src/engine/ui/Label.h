@@ -14,6 +14,12 @@ public:
     // The text as it reads, without tags.
     std::string PlainText() const;
 
+    // Counts what is shown, spaces, line breaks and sprites included.
+    int CharacterCount() const;
+
+    // Shows only the start of the text, each word where it stands in the whole, until the text is next set.
+    void SetShownCharacters(int count);
+
     TextAlignment Alignment() const { return options.alignment; }
     void SetAlignment(TextAlignment value);
 
