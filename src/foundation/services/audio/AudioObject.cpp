@@ -1,0 +1,107 @@
+#include "foundation/services/audio/AudioObject.h"
+
+#include "engine/audio/AudioDevice.h"
+#include "engine/core/Random.h"
+#include "foundation/services/cameras/CameraFacade.h"
+
+namespace Audio {
+
+void AudioObject::Construct(Container& container) {
+    container.Inject(cameraFacade);
+}
+
+AudioSource& AudioObject::Source() {
+    if (!source) {
+        auto* authored = GetComponent<AudioSource>();
+        source = authored != nullptr ? authored : &Object().AddComponent<AudioSource>();
+    }
+    return *source;
+}
+
+void AudioObject::SetTargetVolume(float value) {
+    targetVolume = value;
+    Source().SetVolume(value * reference->VolumeAdjustment());
+}
+
+void AudioObject::OnSpawned(const Audio::AudioReference* sound, std::optional<Vec3> position, Transform* parent,
+                            Pool& origin) {
+    Log::Info("[AUDIO] Playing sound '{}'", sound->AssetName());
+    reference = sound;
+    pool = &origin;
+
+    const AudioClip* clip = sound->GetClip();
+    Source().SetEnabled(true);
+    source->SetClip(clip);
+    source->SetGroup(sound->Channel());
+    source->SetLoop(sound->Looping());
+    source->SetStartTime(sound->RandomOffset() ? Random::Cosmetic().Range(0.0F, clip->Length() - 0.01F) : 0);
+
+    Place(position, parent);
+    flow = Start(Play());
+}
+
+void AudioObject::OnDespawned() {
+    pool = nullptr;
+    Source().Stop();
+}
+
+void AudioObject::Despawn() {
+    if (!pool) {
+        return;
+    }
+    Log::Info("[AUDIO] Despawning {}", reference->AssetName());
+    flow.Stop();
+    const Ref<Pool> origin = std::exchange(pool, nullptr);
+    std::exchange(onDespawn, {}).Raise(reference);
+    origin->Despawn(*this);
+}
+
+void AudioObject::Despawn(float delay, bool fadeout) {
+    if (pool) {
+        flow.Stop();
+        flow = Start(DespawnAfter(delay, fadeout));
+    }
+}
+
+void AudioObject::Place(std::optional<Vec3> position, Transform* parent) {
+    if (position) {
+        GetTransform().SetPosition(*position);
+        return;
+    }
+    GetTransform().SetParent(parent != nullptr ? *parent : cameraFacade->Camera().GetTransform());
+    GetTransform().SetLocalPosition({});
+}
+
+Task<> AudioObject::Play() {
+    if (reference->FadeIn()) {
+        SetTargetVolume(0);
+        source->Play();
+        co_await Fade(1, reference->FadeInTime());
+    } else {
+        const float delay = std::max(reference->StartDelay(), 0.0F);
+        SetTargetVolume(1);
+        source->PlayScheduled(AudioDevice::Now() + delay);
+        co_await Delay(delay, Clock::Real);
+    }
+    if (!reference->Looping()) {
+        co_await NextFrame();
+        co_await WaitWhile([this] { return source && source->IsPlaying(); });
+        Despawn();
+    }
+}
+
+Task<> AudioObject::DespawnAfter(float delay, bool fadeout) {
+    co_await Fade(fadeout ? 0 : targetVolume, delay);
+    Despawn();
+}
+
+Task<> AudioObject::Fade(float to, float duration) {
+    const float from = targetVolume;
+    for (float elapsed = 0; elapsed < duration; elapsed += Time::Delta(Clock::Real)) {
+        SetTargetVolume(Math::Lerp(from, to, elapsed / duration));
+        co_await NextFrame();
+    }
+    SetTargetVolume(to);
+}
+
+} // namespace Audio
