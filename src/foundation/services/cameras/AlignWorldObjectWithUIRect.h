@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/animation/Curve.h"
+#include "engine/di/Container.h"
 #include "engine/scene/RectTransform.h"
 #include "foundation/services/cameras/CameraFacade.h"
 
