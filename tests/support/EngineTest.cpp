@@ -2,6 +2,7 @@
 
 #include "app/types/Types.h"
 #include "engine/input/Input.h"
+#include "engine/scene/RectTransform.h"
 
 EngineTest::EngineTest() {
     log = Log::Written().Subscribe([this](LogLevel level, std::string_view line) {
@@ -57,6 +58,28 @@ bool EngineTest::RunUntil(const std::function<bool()>& condition, float seconds)
         RunFrames();
     }
     return true;
+}
+
+void EngineTest::Tap(Vec2 point) {
+    Input::Queue({.kind = PointerInput::Kind::Down, .position = point});
+    Input::Queue({.kind = PointerInput::Kind::Up, .position = point});
+    RunFrames(2);
+}
+
+void EngineTest::Tap(const Component& target) {
+    const RectTransform& rect = target.GetRectTransform();
+    Tap(rect.TransformPoint(Vec3(rect.GetRect().Center(), 0)));
+}
+
+void EngineTest::Drag(Vec2 from, Vec2 to) {
+    constexpr int Moves = 10;
+    Input::Queue({.kind = PointerInput::Kind::Down, .position = from});
+    for (int move = 1; move <= Moves; ++move) {
+        RunFrames();
+        Input::Queue({.position = Math::Lerp(from, to, static_cast<float>(move) / Moves)});
+    }
+    Input::Queue({.kind = PointerInput::Kind::Up, .position = to});
+    RunFrames();
 }
 
 std::string EngineTest::AddNumberedFile(const std::string& folder, const std::string& yaml) {

@@ -57,6 +57,11 @@ public:
     // False if the condition still does not hold after that many seconds.
     bool RunUntil(const std::function<bool()>& condition, float seconds = 30);
 
+    // Pointer input, which needs an EventSystem to reach anything.
+    void Tap(Vec2 point);
+    void Tap(const Component& target);
+    void Drag(Vec2 from, Vec2 to);
+
     // The errors logged so far, which then no longer fail the test.
     std::vector<std::string> TakeErrors() { return std::exchange(errors, {}); }
 

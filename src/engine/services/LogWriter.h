@@ -4,10 +4,17 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 namespace spdlog {
 class logger;
 }
+
+// What the command line says about logging, which holds over what is authored. An engine service.
+struct LogOverrides {
+    std::optional<LogLevel> level;
+    bool console = true;
+};
 
 // Puts log lines, with their time and level, on the console or in a file.
 class LogWriter {

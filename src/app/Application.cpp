@@ -1,0 +1,45 @@
+#include "app/Application.h"
+
+#include "app/types/Types.h"
+#include "engine/content/Content.h"
+#include "engine/core/Random.h"
+#include "engine/core/Screen.h"
+#include "engine/input/Input.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/services/DefaultServices.h"
+
+#include <random>
+
+std::vector<std::filesystem::path> LaunchOptions::ContentFolders() const {
+    if (!content.empty()) {
+        return content;
+    }
+    return {std::filesystem::read_symlink("/proc/self/exe").parent_path() / "content"};
+}
+
+Application::Application(const LaunchOptions& options, AudioOutput audio) {
+    Engine::Service<LogOverrides>() = options.log;
+    Log::SetLevel(options.log.level.value_or(LogLevel::Info));
+    Random::Seed(options.seed ? *options.seed : std::random_device()());
+    Screen::Resize(options.size);
+    Engine::Service<Input>();
+
+    auto content = std::make_shared<Content>(options.ContentFolders(), AllTypes());
+    ProvideDefaultServices(options.saveDir, options.remoteSettings.empty()
+                                                ? content->FindFile("remote-settings.json").string()
+                                                : options.remoteSettings);
+    Engine::Provide(std::make_shared<AudioDevice>(audio));
+    Engine::Provide(std::move(content));
+    Renderer::Get();
+}
+
+void Application::Begin() {
+    // The project's own log appenders are no help with a project that does not load.
+    Subscription console = LogWriter::Console().Attach();
+    Content::Get().LoadProject();
+    console.End();
+
+    SceneManager::Get().StartProject();
+    engine.onFocusChanged.Raise(true);
+}

@@ -1,0 +1,68 @@
+#include "app/CommandLine.h"
+#include "playtest/Script.h"
+
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <iostream>
+
+namespace {
+
+using Report = nlohmann::ordered_json;
+using Command = std::function<void(Playtest&, Report&)>;
+
+Command AddScriptCommand(CLI::App& command) {
+    const auto path = std::make_shared<std::string>();
+    command.add_option("file", *path, "The script, or - for standard input")->required();
+    return [path](Playtest& game, Report& /*report*/) {
+        std::ifstream file(*path);
+        if (*path != "-" && !file) {
+            throw std::runtime_error("Could not read " + *path);
+        }
+        RunScript(game, *path == "-" ? std::cin : file, std::cout);
+    };
+}
+
+// Runs a command, and prints its report as the last line of output.
+bool Run(const Command& command, const LaunchOptions& options) {
+    Report report{{"ok", false}, {"errors", 0}};
+    int errors = 0;
+    const auto fail = [&errors](std::string_view message) {
+        std::cerr << "error: " << message << '\n';
+        ++errors;
+    };
+    const Subscription log = Log::Written().Subscribe([&fail](LogLevel level, std::string_view line) {
+        if (level >= LogLevel::Error) {
+            fail(line);
+        }
+    });
+    try {
+        Playtest game(options);
+        command(game, report);
+    } catch (const std::exception& error) {
+        fail(error.what());
+    }
+    report["ok"] = errors == 0;
+    report["errors"] = errors;
+    std::cout << report.dump() << '\n';
+    return errors == 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) { // NOLINT(bugprone-exception-escape)
+    LaunchOptions options;
+    CLI::App commandLine("Plays Quarnel by pointer and keys, on a simulated clock.", "quarnel-playtest");
+    commandLine.require_subcommand(1)->fallthrough();
+    AddLaunchOptions(commandLine, options);
+
+    std::map<const CLI::App*, Command> commands;
+    const auto add = [&](const char* name, const char* description, Command (*define)(CLI::App&)) {
+        CLI::App& subcommand = *commandLine.add_subcommand(name, description);
+        commands[&subcommand] = define(subcommand);
+    };
+    add("script", "Plays a script of steps", AddScriptCommand);
+    CLI11_PARSE(commandLine, argc, argv);
+
+    return Run(commands.at(commandLine.get_subcommands().front()), options) ? EXIT_SUCCESS : EXIT_FAILURE;
+}
