@@ -1,0 +1,37 @@
+#include "foundation/installers/Logging.h"
+
+#include "engine/content/Fields.h"
+#include "engine/preferences/SaveFolder.h"
+
+void FileAppender::Describe(Fields& fields) {
+    fields.Optional("filePath", filePath);
+}
+
+void FileAppender::Log(LogLevel level, std::string_view message) {
+    // A file that cannot be opened says so in the log, and that line comes back here.
+    if (const auto* folder = Engine::Find<SaveFolder>(); folder != nullptr && !std::exchange(opened, true)) {
+        writer = LogWriter::File(folder->Path() / filePath);
+    }
+    if (writer) {
+        writer->Write(level, message);
+    }
+}
+
+void EngineConsoleAppender::Log(LogLevel level, std::string_view message) {
+    if (Engine::Service<LogOverrides>().console) {
+        writer.Write(level, message);
+    }
+}
+
+void LoggingInstaller::Describe(Fields& fields) {
+    fields.Optional("logLevel", logLevel);
+    fields.Required("appenders", appenders);
+}
+
+void LoggingInstaller::InstallBindings(Container& container) {
+    Log::SetLevel(Engine::Service<LogOverrides>().level.value_or(logLevel));
+    for (Appender* appender : appenders) {
+        container.Listen(Log::Written(),
+                         [appender](LogLevel level, std::string_view message) { appender->Log(level, message); });
+    }
+}

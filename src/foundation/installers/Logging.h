@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/di/Installer.h"
+#include "engine/services/LogWriter.h"
+
+#include <optional>
+
+// Somewhere for the log's lines to go.
+class Appender : public DataAsset {
+public:
+    virtual void Log(LogLevel level, std::string_view message) = 0;
+};
+
+// Writes to a size-capped file in the save folder, which it opens with the first line.
+class FileAppender : public Appender {
+public:
+    void Describe(Fields& fields) override;
+    void Log(LogLevel level, std::string_view message) override;
+
+private:
+    std::string filePath = "Log.txt";
+    std::optional<LogWriter> writer;
+    bool opened = false;
+};
+
+class EngineConsoleAppender : public Appender {
+public:
+    void Log(LogLevel level, std::string_view message) override;
+
+private:
+    LogWriter writer = LogWriter::Console();
+};
+
+// Sets the log's level, unless the command line has, and sends the log to the appenders for the rest of the run.
+class LoggingInstaller : public Installer {
+public:
+    void Describe(Fields& fields) override;
+    void InstallBindings(Container& container) override;
+
+private:
+    LogLevel logLevel = LogLevel::Info;
+    std::vector<Appender*> appenders;
+};
