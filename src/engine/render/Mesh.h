@@ -4,6 +4,7 @@
 #include "engine/render/SpriteField.h"
 #include "engine/render/Vertex.h"
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -13,13 +14,30 @@ enum class MeshShape { Cube, Quad };
 // the side from which its corners run clockwise.
 class Mesh : public DataAsset {
 public:
+    // Triangles, as the interface draws a mesh. They may be authored in the place of a shape, which leaves no faces.
+    struct Geometry {
+        // There are whole triangles, and each vertex has a uv and an entry in every other list that is given.
+        bool IsComplete() const;
+
+        std::vector<Vec3> vertices;
+        std::vector<int> triangles;
+        std::vector<Vec2> uv;
+        std::vector<Vec2> uv2;
+        std::vector<Vec3> normals;
+        std::vector<Color32> colors;
+    };
+
     void Describe(Fields& fields) override;
+    void OnValidate(Validation& validation) override;
+
+    const Geometry& GetGeometry() const { return geometry; }
 
     // A cube's faces look towards -z, +x, +z, -x, +y and -y, in that order; a quad is the first of them.
     std::span<const Quad> Faces() const;
 
 private:
-    MeshShape shape = MeshShape::Cube;
+    std::optional<MeshShape> shape;
+    Geometry geometry;
 };
 
 // What the faces of a mesh look like.

@@ -13,11 +13,6 @@ constexpr float Slack = 0.01F;
 constexpr int SmallestPixelSize = 6;
 constexpr int LargestPixelSize = 256;
 
-// A vertex's u is twice its character's index, plus 0 at the left edge or 1 at the right.
-std::size_t CharacterOf(const Vertex& vertex) {
-    return static_cast<std::size_t>(std::max(vertex.uv.x + 0.5F, 0.0F) / 2);
-}
-
 AtlasRegion GlyphRegion(Batcher& batcher, Font& font, const Glyph& glyph, const Rect& box, int pixelSize, float outline,
                         bool grown) {
     const Rect exact{box.min * static_cast<float>(pixelSize), box.size * static_cast<float>(pixelSize)};
@@ -178,7 +173,7 @@ void TextLayout::DrawLayer(Batcher& batcher, std::span<const Vertex> mesh, std::
     const float drop = layer == Layer::Shadow ? format.shadow * fittedSize : 0;
 
     for (std::size_t first = 0, count = 0; first + 3 <= triangles.size(); first += count) {
-        const std::size_t character = CharacterOf(mesh[triangles[first]]);
+        const std::size_t character = CharacterAt(mesh[triangles[first]].uv);
         const auto run = triangles.subspan(first);
         const bool isQuad = run.size() >= 6 && run[3] == run[2] && run[5] == run[0];
         count = isQuad ? 6 : 3;

@@ -48,6 +48,9 @@ public:
     std::span<const Vertex> Vertices() const { return vertices; }
     std::span<const VertexIndex> Indices() const { return indices; }
 
+    // The index of the character that a uv of the mesh lies in.
+    static std::size_t CharacterAt(Vec2 uv) { return static_cast<std::size_t>(std::max(uv.x + 0.5F, 0.0F) / 2); }
+
     int LineCount() const { return static_cast<int>(lines.size()); }
     float FittedSize() const { return fittedSize; }
 

@@ -20,6 +20,9 @@ public:
     // Shows only the start of the text, each word where it stands in the whole, until the text is next set.
     void SetShownCharacters(int count);
 
+    // What the tags refer to; null if there are no tags.
+    virtual const MarkupSheet* Sheet() const { return nullptr; }
+
     TextAlignment Alignment() const { return options.alignment; }
     void SetAlignment(TextAlignment value);
 
@@ -28,9 +31,6 @@ public:
     Event<> onTextChanged;
 
 protected:
-    // What the tags refer to; null if there are no tags.
-    virtual const MarkupSheet* Sheet() const { return nullptr; }
-
     void PopulateMesh(VertexBuffer& mesh) override;
     void Submit(Batcher& batcher, std::span<const Vertex> vertices, std::span<const VertexIndex> indices,
                 const DrawState& state) override;
@@ -47,6 +47,6 @@ private:
 
 // A label that reads tags: colours, italics, line breaks, inline sprites and named styles.
 class RichText : public Label {
-protected:
+public:
     const MarkupSheet* Sheet() const override;
 };
