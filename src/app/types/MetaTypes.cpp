@@ -1,5 +1,6 @@
 #include "app/types/Types.h"
+#include "meta/animation/AnimationSystems.h"
 
 void AddMetaTypes(TypeRegistry& types) {
-    types.Add<>();
+    types.Add<BuildingAnimationSystem, UIAvatarAnimationSystem>();
 }
