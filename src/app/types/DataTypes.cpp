@@ -15,6 +15,10 @@
 #include "foundation/data/loot/LootTable.h"
 #include "foundation/data/progress/Objectives.h"
 #include "foundation/data/progress/Talents.h"
+#include "foundation/installers/CoreInstaller.h"
+#include "foundation/installers/MetaInstaller.h"
+#include "foundation/installers/ProjectInstaller.h"
+#include "foundation/installers/ScriptableSignalInstaller.h"
 
 void AddDataTypes(TypeRegistry& types) {
     types.Add<PlayerInventoryItemObject, PlayerInventoryCurrencyObject, PlayerInventoryDiceCurrency,
@@ -29,4 +33,5 @@ void AddDataTypes(TypeRegistry& types) {
     types.Add<Objective, MetaObjectiveCollection, StatTalentData, TalentDataCollection, TalentTierData,
               TalentTierDataCollection>();
     types.Add<DialogCharacter>();
+    types.Add<ScriptableSignalInstaller, ProjectInstaller, CoreInstaller, MetaInstaller>();
 }

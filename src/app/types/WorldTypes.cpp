@@ -1,5 +1,11 @@
 #include "app/types/Types.h"
+#include "world/events/BattleEvents.h"
+#include "world/events/MapEvents.h"
+#include "world/events/StatDistributions.h"
+#include "world/map/Chapter.h"
 
 void AddWorldTypes(TypeRegistry& types) {
-    types.Add<>();
+    types.Add<EmptyEvent, FreeRewardEvent, DialogEvent, VillageEvent, StatDistributionProfile,
+              BattleIndexDistributionCollection, ScriptedBattleEvent, SequencedBattleEvent, SmartBattleEvent>();
+    types.Add<Chapter, ChapterCollection>();
 }

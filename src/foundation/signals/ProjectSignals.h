@@ -1,5 +1,7 @@
 #pragma once
 
+#include "battle/rules/abilities/Ability.h"
+#include "battle/rules/abilities/RollScript.h"
 #include "engine/async/Cancellation.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"

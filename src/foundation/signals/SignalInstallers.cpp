@@ -1,9 +1,11 @@
 #include "foundation/signals/SignalInstallers.h"
 
+#include "battle/rules/TurnManager.h"
 #include "foundation/signals/BuildingSignals.h"
 #include "foundation/signals/CoreSignals.h"
 #include "foundation/signals/MetaSignals.h"
 #include "foundation/signals/ProjectSignals.h"
+#include "foundation/start/SceneLoader.h"
 
 namespace DI::Signals {
 
@@ -23,9 +25,22 @@ void ProjectSignalInstaller::DeclareSignals(SignalBus& signalBus) const {
     signalBus.Declare<UIRewardPopupActivatedSignal, UIRewardPopupDeactivatedSignal>();
 }
 
+void ProjectSignalInstaller::BindSignals(Container& container) const {
+    const SignalBus& signalBus = container.Resolve<SignalBus>();
+    container.Listen(signalBus.On<ExitGameSignal>(), &Utility::SceneLoader::GoToMeta);
+    container.Listen(signalBus.On<PlayGameSignal>(), &Utility::SceneLoader::GoToWorld);
+}
+
 void CoreSignalInstaller::DeclareSignals(SignalBus& signalBus) const {
     signalBus.Declare<EndOfGameReachedSignal, ShowVillageUISignal, VillageEventChoiceSignal, UIGameIntroLogoToggle,
                       UIGameIntroLetterToggle>();
+}
+
+void CoreSignalInstaller::BindSignals(Container& container) const {
+    BindSignalToMethod(container, &TurnManager::OnBattleStarted);
+    BindSignalToMethod(container, &TurnManager::OnAttackCompleted);
+    BindSignalToMethod(container, &TurnManager::OnCharacterDeath);
+    BindSignalToMethod(container, &TurnManager::OnTransitionedToBattleScene);
 }
 
 void MetaSignalInstaller::DeclareSignals(SignalBus& signalBus) const {

@@ -29,12 +29,14 @@ protected:
 class ProjectSignalInstaller : public AbstractSignalInstaller {
 protected:
     void DeclareSignals(SignalBus& signalBus) const override;
+    void BindSignals(Container& container) const override;
 };
 
 // The world scene's signals, and those that move the turn loop.
 class CoreSignalInstaller : public AbstractSignalInstaller {
 protected:
     void DeclareSignals(SignalBus& signalBus) const override;
+    void BindSignals(Container& container) const override;
 };
 
 // The village scene's signals.

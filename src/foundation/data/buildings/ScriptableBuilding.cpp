@@ -7,6 +7,7 @@
 #include "foundation/data/buildings/BuildingStage.h"
 #include "foundation/data/inventory/InventoryItems.h"
 #include "foundation/services/UnixTime.h"
+#include "foundation/services/audio/AudioReference.h"
 
 #include <algorithm>
 #include <ranges>
@@ -35,6 +36,11 @@ void ScriptableBuilding::Describe(Fields& fields) {
     fields.Required("progressCompletionTime", progressCompletionTime);
     fields.Required("buildingStages", buildingStages);
     fields.Optional("requirePermit", requirePermit);
+    fields.Optional("primaryAudioDieActivation", primaryAudioDieActivation);
+    fields.Optional("secondaryAudioDieActivation", secondaryAudioDieActivation);
+    fields.Optional("_buildingAppearSound", buildingAppearSound);
+    fields.Optional("_buildingUpgradeCompleteSound", buildingUpgradeCompleteSound);
+    fields.Optional("upgradeLoop", upgradeLoop);
     fields.Optional("_buildingAnimations", buildingAnimations);
     std::erase(buildingStages, nullptr);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/content/Fields.h"
 #include "engine/render/SpriteField.h"
+#include "foundation/services/audio/AudioReference.h"
 
 namespace Data {
 
@@ -9,6 +10,9 @@ void DialogCharacter::Describe(Fields& fields) {
     fields.Optional("_characterBaseType", characterBaseType);
     fields.Optional("title", title);
     fields.Optional("characterImg", characterImg);
+    fields.Optional("appearSound", appearSound);
+    fields.Optional("exitSound", exitSound);
+    fields.Optional("_utterances", utterances);
     fields.Optional("_playSound", playSound);
 }
 

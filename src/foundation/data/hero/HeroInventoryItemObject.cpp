@@ -1,5 +1,7 @@
 #include "foundation/data/hero/HeroInventoryItemObject.h"
 
+#include "battle/rules/abilities/Abilities.h"
+#include "battle/rules/abilities/Ability.h"
 #include "engine/content/Fields.h"
 #include "engine/render/SpriteField.h"
 #include "foundation/data/hero/Spells.h"
@@ -10,6 +12,7 @@ namespace Data::Inventory {
 void PlayerLevelData::Describe(Fields& fields) {
     fields.Optional("experienceRequired", experienceRequired);
     fields.Optional("upgradeCosts", upgradeCosts);
+    fields.Optional("abilityToAdd", abilityToAdd);
     fields.Optional("maxHealthToAdd", maxHealthToAdd);
     fields.Optional("strengthToAdd", strengthToAdd);
     fields.Optional("armorToAdd", armorToAdd);
@@ -20,6 +23,15 @@ void HeroInventoryItemObject::Describe(Fields& fields) {
     LevelledItem::Describe(fields);
     fields.Optional("image", image);
     fields.Required("experience", experience);
+}
+
+void HeroInventoryItemObject::OnValidate(Validation& validation) {
+    // The hero's abilities come before the weapon's dice.
+    std::vector<Ability*> abilities;
+    for (const PlayerLevelData* level : Levels()) {
+        abilities.push_back(level->AbilityToAdd());
+    }
+    SplashDamageAbility::ValidateOrder(validation, abilities);
 }
 
 bool HeroInventoryItemObject::CanUpgrade() const {

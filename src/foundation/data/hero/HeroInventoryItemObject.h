@@ -40,6 +40,8 @@ public:
     const Sprite* Image() const { return image; }
     PlayerInventoryItemObject* Experience() const { return experience; }
 
+    void OnValidate(Validation& validation) override;
+
     bool HasRequiredExperience() const { return experience->Amount() >= NextLevel()->ExperienceRequired(); }
     bool CanUpgrade() const;
 

@@ -1,5 +1,6 @@
 #include "foundation/data/hero/PlayerInventory.h"
 
+#include "battle/rules/abilities/Ability.h"
 #include "foundation/data/buildings/ScriptableBuilding.h"
 #include "foundation/data/hero/HeroInventoryItemObject.h"
 #include "foundation/data/hero/WeaponInventoryItemObject.h"

@@ -1,5 +1,8 @@
 #include "foundation/data/hero/WeaponInventoryItemObject.h"
 
+#include "battle/rules/abilities/Abilities.h"
+#include "battle/rules/abilities/Ability.h"
+#include "battle/rules/abilities/CompositeAbility.h"
 #include "engine/content/Fields.h"
 #include "engine/render/SpriteField.h"
 #include "foundation/data/buildings/ScriptableBuilding.h"
@@ -10,6 +13,8 @@ namespace Data::Inventory {
 
 void WeaponLevelData::Describe(Fields& fields) {
     fields.Optional("upgradeCosts", upgradeCosts);
+    fields.Required("weapon", weapon);
+    fields.Optional("abilitiesToAdd", abilitiesToAdd);
     fields.Optional("strengthToAdd", strengthToAdd);
     fields.Optional("rerollAdd", rerollAdd);
 }
@@ -22,6 +27,14 @@ void WeaponInventoryItemObject::Describe(Fields& fields) {
 
 void WeaponInventoryItemObject::OnValidate(Validation& validation) {
     validation.Check(AuthoredInitialValue() >= 1, "a weapon must start at level 1 or higher");
+    std::vector<Ability*> abilities{nullptr};
+    for (const WeaponLevelData* level : Levels()) {
+        abilities.front() = level->Weapon();
+        abilities.insert(abilities.end(), level->AbilitiesToAdd().begin(), level->AbilitiesToAdd().end());
+        SplashDamageAbility::ValidateOrder(validation, abilities);
+    }
+    abilities.front() = FillerLevel()->Weapon();
+    SplashDamageAbility::ValidateOrder(validation, abilities);
 }
 
 bool WeaponInventoryItemObject::HasRequiredBuildingAmount() const {
@@ -39,7 +52,7 @@ CompositeAbility* WeaponInventoryItemObject::CurrentWeaponAbility() const {
 }
 
 std::vector<Ability*> WeaponInventoryItemObject::Abilities() const {
-    std::vector<Ability*> abilities;
+    std::vector<Ability*> abilities{CurrentWeaponAbility()};
     for (const WeaponLevelData* level : GainedLevels()) {
         abilities.insert(abilities.end(), level->AbilitiesToAdd().begin(), level->AbilitiesToAdd().end());
     }

@@ -1,0 +1,110 @@
+#include "battle/rules/characters/PlayerCharacter.h"
+
+#include "battle/rules/abilities/OverallAbilityResult.h"
+#include "battle/rules/abilities/RollScript.h"
+#include "battle/rules/characters/AbilityHandler.h"
+#include "battle/rules/characters/HealthHandler.h"
+#include "battle/rules/characters/ManaHandler.h"
+#include "battle/rules/passives/PassiveEffectHandler.h"
+#include "battle/rules/passives/PassiveEffects.h"
+#include "foundation/data/hero/PlayerInventory.h"
+#include "foundation/data/inventory/InventoryCollections.h"
+#include "foundation/data/inventory/InventoryItems.h"
+#include "foundation/data/progress/TutorialState.h"
+#include "world/events/ABattleEventData.h"
+#include "world/events/BattleEventData.h"
+
+#include <algorithm>
+
+namespace Game::Core {
+
+void PlayerCharacter::Construct(Container& container) {
+    AbstractCharacter::Construct(container);
+    container.Inject(playerInventory, tutorialState);
+    ManaHandler() = ::ManaHandler(playerInventory->MaxMana(), playerInventory->InitMana());
+    ResetCharacter();
+
+    Listen(playerInventory->ArmorItem()->onAmountUpdated, &PlayerCharacter::UpdateArmor);
+    for (PlayerPassiveInventoryItemObject* passive : playerInventory->PassiveCollection()->Passives()) {
+        if (passive->Amount() == 0) {
+            Listen(passive->onAmountUpdated,
+                   [this, passive] { PassiveEffectHandler().ApplyEffect(passive->Effect()); });
+        }
+    }
+    Listen(signalBus->On<EventStartedSignal>(), &PlayerCharacter::OnEventStarted);
+    Listen(signalBus->On<EventFinishedSignal>(), &PlayerCharacter::OnEventFinished);
+    Listen(signalBus->On<PlayGameSignal>(), &PlayerCharacter::ResetCharacter);
+}
+
+int PlayerCharacter::Armor() const {
+    return playerInventory->Armor() + PassiveEffectHandler().Armor();
+}
+
+int PlayerCharacter::WeaponStrength() const {
+    return playerInventory->WeaponStrength() + PassiveEffectHandler().WeaponStrength();
+}
+
+std::vector<PassiveEffect*> PlayerCharacter::Effects() const {
+    std::vector<PassiveEffect*> effects;
+    for (const PlayerPassiveInventoryItemObject* passive : playerInventory->PassiveCollection()->Passives()) {
+        if (passive->Amount() > 0) {
+            effects.push_back(passive->Effect());
+        }
+    }
+    return effects;
+}
+
+void PlayerCharacter::ResetCharacter() {
+    LeaveBattle();
+    // Even a save that leaves the hero without levels must not send out one who is dead already.
+    HealthHandler() = ::HealthHandler(std::max(1, playerInventory->MaxHealth()));
+    AbilityHandler() = ::AbilityHandler(playerInventory->Abilities());
+    // Powers that were switched on when the last battle was left are not owed in the next.
+    ManaHandler().SetPendingManaCost(0);
+    ManaHandler().SetMana(playerInventory->InitMana());
+    RollScript().ClearCurrentRoll();
+    ResetPassives(Effects());
+}
+
+Task<> PlayerCharacter::StartTurn() {
+    if (tutorialState->IsComplete(ETutorialStep::FirstVictory)) {
+        Regenerate(playerInventory->ManaPerTurn(), playerInventory->HealthPerTurn());
+    }
+    return {};
+}
+
+Task<> PlayerCharacter::UseAbilityResult(std::shared_ptr<OverallAbilityResult> result,
+                                         CancellationToken /*skipToken*/) {
+    co_await NextFrame();
+    signalBus->Fire(PlayerRolledSignal{.ScriptedRoll = RollScript().CurrentScriptedRoll(), .Roll = result});
+}
+
+void PlayerCharacter::InitializeTopOfPlayer(const Component& topOfPlayer) {
+    topOfWorldPlayer = &topOfPlayer.GetTransform();
+    onTopOfPlayerInitilized.Raise(*this, *topOfWorldPlayer);
+}
+
+void PlayerCharacter::OnEventStarted(const EventStartedSignal& signal) {
+    const auto* battle = dynamic_cast<const ABattleEventData*>(signal.EventData.Get());
+    if (const auto* waves = dynamic_cast<const SequencedBattleEventData*>(battle)) {
+        battle = waves->CurrentEvent();
+    }
+    if (battle != nullptr) {
+        RollScript().SetDiceRollScript(battle->TypedMapEvent()->PlayerDiceScript());
+    }
+}
+
+void PlayerCharacter::OnEventFinished(const EventFinishedSignal& signal) {
+    if (dynamic_cast<const ABattleEventData*>(signal.EventData.Get()) != nullptr) {
+        Regenerate(playerInventory->ManaPerBattle(), playerInventory->HealthPerBattle());
+    }
+}
+
+void PlayerCharacter::Regenerate(int mana, int health) {
+    ManaHandler().AddMana(mana);
+    if (HealthHandler().IsAlive() && HealthHandler().CurrentHealth() < HealthHandler().MaxHealth()) {
+        HealthHandler().SetHealth({.Difference = health});
+    }
+}
+
+} // namespace Game::Core

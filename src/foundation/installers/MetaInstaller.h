@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/di/Container.h"
+#include "engine/di/Installer.h"
+#include "foundation/GameTypes.h"
+
+// Sets up the village scene.
+class MetaInstaller : public Installer {
+public:
+    void Describe(Fields& fields) override;
+    void InstallBindings(Container& container) override;
+
+private:
+    ScriptableInventoryDataFetcher* dataFetcher = nullptr;
+    PlayerDiceArray* playerDiceArray = nullptr;
+};

@@ -1,0 +1,64 @@
+#include "world/events/ABattleEventData.h"
+
+#include "engine/preferences/Preferences.h"
+#include "foundation/data/hero/HeroInventoryItemObject.h"
+#include "foundation/data/hero/PlayerInventory.h"
+#include "foundation/data/loot/LootTable.h"
+
+#include <set>
+
+namespace Game::World {
+
+void ABattleEventData::Construct(Container& container) {
+    MapEventData::Construct(container);
+    container.Inject(enemyCharacterFactory, playerInventory);
+}
+
+void ABattleEventData::Reset() {
+    ForgetLineUp();
+    droppedLoot.reset();
+    experienceGained = 0;
+    SetCompleted(false);
+}
+
+const LineUp& ABattleEventData::Enemies() {
+    if (!enemies) {
+        enemies = GetEnemies();
+    }
+    return *enemies;
+}
+
+void ABattleEventData::GiveLoot() {
+    const Preferences::Transaction transaction;
+    const int roll = LootTable::Roll();
+    std::vector<const LootTable*> tables{Completed() ? TypedMapEvent()->WinningLootTable()
+                                                     : TypedMapEvent()->LosingLootTable()};
+    experienceGained = tables.front()->Experience();
+    for (const auto& enemy : AllEnemies()) {
+        if (const LootTable* table = enemy->LootTable()) {
+            tables.push_back(table);
+            experienceGained += Completed() ? table->Experience() : 0;
+        }
+    }
+    playerInventory->CurrentHero()->Experience()->AddAmount(experienceGained);
+
+    // Entry by entry, so that one whose item has just been filled up is passed over.
+    std::set<const LootItem*> given;
+    droppedLoot.emplace();
+    for (const LootTable* table : tables) {
+        for (const LootTableItem& entry : table->LootTableItems()) {
+            if (entry.DropsOn(roll) && given.insert(entry.lootItem).second) {
+                droppedLoot->push_back(entry.lootItem->GiveLoot());
+            }
+        }
+    }
+}
+
+void ABattleEventData::ForgetLineUp() {
+    // Whoever else still holds one of these enemies, it must hear no more of any battle.
+    for (const auto& enemy : std::exchange(enemies, std::nullopt).value_or(LineUp())) {
+        enemy->LeaveBattle();
+    }
+}
+
+} // namespace Game::World

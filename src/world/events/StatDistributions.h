@@ -1,0 +1,78 @@
+#pragma once
+
+#include "engine/content/DataAsset.h"
+#include "engine/core/Math.h"
+#include "engine/core/Random.h"
+#include "foundation/GameTypes.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace Game::World {
+
+// One enemy's share of a generated battle's budget, and whether that enemy may be elite.
+struct StatDistribution {
+    void Describe(Fields& fields);
+
+    bool elite = false;
+    float StatPercentage = 0;
+};
+
+// One way to split a budget among enemies.
+class StatDistributionProfile : public DataAsset {
+public:
+    void Describe(Fields& fields) override;
+
+    const std::vector<::StatDistribution>& StatDistribution() const { return statDistribution; }
+    void OnValidate(Validation& validation) override;
+
+    bool Elite() const { return std::ranges::any_of(statDistribution, &::StatDistribution::elite); }
+
+    // As the slots are filled: smallest share first, and equal shares in their authored order.
+    std::vector<::StatDistribution> SortedSlots() const;
+    float TotalShare() const;
+
+private:
+    std::vector<::StatDistribution> statDistribution;
+};
+
+// The budget of one generated battle.
+struct BattleIndexStatDistribution {
+    void Describe(Fields& fields);
+
+    int health = 0;
+    int healthDiff = 0;
+    int armor = 0;
+    int armorDiff = 0;
+    int strength = 0;
+    int strengthDiff = 0;
+
+    // Each is a fresh draw, from the base less its spread up to but not including the base plus its spread.
+    int Health() const { return health + Random::Game().Range(-healthDiff, healthDiff); }
+    int Armor() const { return armor + Random::Game().Range(-armorDiff, armorDiff); }
+    int Strength() const { return strength + Random::Game().Range(-strengthDiff, strengthDiff); }
+};
+
+// The budgets of one difficulty, wave by wave.
+struct BattleIndexStatDistributionList {
+    void Describe(Fields& fields);
+
+    std::vector<BattleIndexStatDistribution> statDistributions;
+};
+
+// The budgets of every difficulty.
+class BattleIndexDistributionCollection : public DataAsset {
+public:
+    void Describe(Fields& fields) override;
+
+    // Throws for a difficulty that has no row.
+    const std::vector<BattleIndexStatDistribution>& operator[](int difficulty) const {
+        return statDistributionLists.at(difficulty).statDistributions;
+    }
+    bool Has(Vec2Int battleIndex) const;
+
+private:
+    std::vector<BattleIndexStatDistributionList> statDistributionLists;
+};
+
+} // namespace Game::World
