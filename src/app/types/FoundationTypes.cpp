@@ -6,6 +6,8 @@
 #include "foundation/services/audio/AudioListenerFollow.h"
 #include "foundation/services/audio/SoundOnClick.h"
 #include "foundation/services/audio/UIObjectSound.h"
+#include "foundation/services/authoring/TestDice.h"
+#include "foundation/services/authoring/VolumeVisualizer.h"
 #include "foundation/services/cameras/AlignWorldObjectWithUIRect.h"
 #include "foundation/services/cameras/SkippableCamera.h"
 #include "foundation/services/time/TimeScaleDebug.h"
@@ -19,6 +21,7 @@ void AddFoundationTypes(TypeRegistry& types) {
     types.Add<AdsInstaller, AudioInstaller, CameraInstaller, OverlayInstaller>();
     types.Add<Audio::AudioListenerFollow, Audio::AudioObject, Audio::AudioReference, Audio::SoundOnClick,
               Audio::UIObjectSound>();
+    types.Add<Test::TestDice, Volume::VolumeConfig, Volume::VolumeVisualizer>();
     types.Add<AlignWorldObjectWithUIRect, Cameras::SkippableCamera>();
     types.Add<RotateObject, Utility::CopyText, Utility::SafeAreaAdjustment, Utility::TutorialTapHandler,
               Utility::TimeManager::TimeScaleDebug>();

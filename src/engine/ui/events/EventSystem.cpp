@@ -93,6 +93,12 @@ void EventSystem::Execute(SceneObject& object, PointerEventKind kind, const Poin
         return Deliver(object, &IDragHandler::OnDrag, event);
     case PointerEventKind::EndDrag:
         return Deliver(object, &IDragHandler::OnEndDrag, event);
+    case PointerEventKind::Select:
+        return Deliver(object, &ISelectHandler::OnSelect, event);
+    case PointerEventKind::Deselect:
+        return Deliver(object, &ISelectHandler::OnDeselect, event);
+    case PointerEventKind::Move:
+        return Deliver(object, &ISelectHandler::OnMove, event);
     }
 }
 

@@ -2,7 +2,7 @@
 
 #include "engine/input/Input.h"
 
-enum class PointerEventKind { Enter, Exit, Down, Up, Click, BeginDrag, Drag, EndDrag };
+enum class PointerEventKind { Enter, Exit, Down, Up, Click, BeginDrag, Drag, EndDrag, Select, Deselect, Move };
 
 // What a handler learns of the pointer, in screen pixels.
 struct PointerEvent {
@@ -43,4 +43,15 @@ public:
 
 protected:
     ~IDragHandler() = default;
+};
+
+// The pointer selects nothing: these come from an InputModule alone.
+class ISelectHandler {
+public:
+    virtual void OnSelect(const PointerEvent& /*event*/) {}
+    virtual void OnDeselect(const PointerEvent& /*event*/) {}
+    virtual void OnMove(const PointerEvent& /*event*/) {}
+
+protected:
+    ~ISelectHandler() = default;
 };
