@@ -50,6 +50,16 @@ TEST_F(StartTest, ConsentReachesTheClientsAtOnceAndAfterAKill) {
     EXPECT_TRUE(hasConsent());
 }
 
+TEST_F(StartTest, ADoubleTapOnThePrivacyPanelGivesNoConsent) {
+    game.Wait(0.5F);
+    const Vec2 accept = game.WaitFor(R"("ACCEPT")");
+    game.Tap(accept);
+    game.Wait(0.25F);
+    game.Tap(accept);
+    game.Wait(1);
+    EXPECT_TRUE(Playtest::Locate(R"("DECLINE")", true));
+}
+
 TEST_F(StartTest, TheLetterIgnoresHastyTapsAndLeadsToTheWorld) {
     AnswerPanels("DECLINE");
     game.WaitFor(R"("run out of luck")");
