@@ -1,0 +1,267 @@
+#include "engine/ui/controls/Button.h"
+#include "support/EngineTest.h"
+#include "ui-framework/EventAudio.h"
+#include "ui-framework/EventParentVisibilityChanged.h"
+#include "ui-framework/UIActivityBookmark.h"
+#include "ui-framework/UIActivityTransition.h"
+#include "ui-framework/UIBackSystem.h"
+#include "ui-framework/UIScrollRect.h"
+#include "ui-framework/testing/UITestVisual.h"
+
+using namespace Orrelin::UI;
+using namespace Orrelin::UI::Events;
+using namespace Orrelin::UI::Management;
+using testing::Contains;
+using testing::ElementsAre;
+
+namespace {
+
+class ClosableForm : public UIForm, public IBackHandler {
+    void OnBackEvent() override { SetVisibility(false, false); }
+    void OnOverlayClicked() override { OnBackEvent(); }
+};
+
+class UIFrameworkTest : public EngineTest {
+protected:
+    UIFrameworkTest() {
+        AddTypes<ClosableForm>();
+        AddFile("templates/button.yaml", "{rect: {size: 100}, Image: {}, Button: {}}");
+        AddFile("templates/fade.yaml", R"(
+rect: stretch
+CanvasGroup: {}
+EventParentVisibilityChanged: {}
+Animator:
+  controller:
+    parameters: {Visible: Bool}
+    states:
+      Invisible: {clip: {tracks: {.: {alpha: [[0, 1], [0.5, 0]]}}}, transitions: [{to: Visible, when: Visible}]}
+      Visible: {clip: {tracks: {.: {alpha: [[0, 0], [0.5, 1]]}}}, transitions: [{to: Invisible, when: not Visible}]}
+)");
+        AddFile("templates/form.yaml", "{rect: stretch, UIForm: {settingsVisible: ui-transitions/together, "
+                                       "settingsInvisible: ui-transitions/together}}");
+        Spawn("EventSystem: {}");
+    }
+
+    void Build(const std::string& children) {
+        canvas = &Spawn("rect: stretch\nCanvas: {}\nUIBackSystem: {}\nchildren:" + children);
+        RunFrames(3);
+    }
+
+    template <class T = UIObject>
+    T& At(std::string_view path) {
+        return Get<T>(*canvas, path);
+    }
+
+    void Point(PointerInput::Kind kind, Vec2 position) {
+        Input::Queue({kind, position});
+        RunFrames();
+    }
+
+    void Tap(std::string_view path) {
+        const Vec2 position = At<Transform>(path).Position();
+        Point(PointerInput::Kind::Down, position);
+        Point(PointerInput::Kind::Up, position);
+        RunFrames(2);
+    }
+
+    void CountClicks(const std::string& path) {
+        owner.Listen(At<Button>(path).onClick, [this, path] { ++clicks[path]; });
+    }
+
+    // The names of the forms and pages on screen.
+    std::string Shown() {
+        std::string names;
+        for (const UIObject* object : canvas->GetComponentsInChildren<UIObject>()) {
+            names += object->Object().Name() + " ";
+        }
+        return names;
+    }
+
+    Ref<SceneObject> canvas;
+    std::map<std::string, int> clicks;
+};
+
+TEST_F(UIFrameworkTest, ATransitionBlocksEvenAButtonThatIsAddedDuringIt) {
+    Build("\n- {name: A, template: form, UIForm: {visibleOnStart: true}, children: [{template: fade}]}");
+    Spawn("{name: Late, template: button}", &At("A").GetTransform());
+    CountClicks("A/Late");
+    Tap("A/Late");
+    EXPECT_EQ(clicks["A/Late"], 0);
+    RunFor(0.6F);
+    Tap("A/Late");
+    EXPECT_EQ(clicks["A/Late"], 1);
+}
+
+TEST_F(UIFrameworkTest, OnlyTheLatestRequestCompletes) {
+    Build("\n- {name: A, template: form, children: [{template: fade}]}");
+    std::vector<bool> ended;
+    owner.Listen(At("A").onVisiblityChangeEnded, [&](bool visible) { ended.push_back(visible); });
+    for (const bool visible : {false, true, false, true}) {
+        At("A").SetVisibility(visible, false);
+        RunFor(0.2F);
+    }
+    RunFor(1);
+    EXPECT_THAT(ended, ElementsAre(true));
+    At("A").SetVisibility(false, true);
+    EXPECT_THAT(ended, ElementsAre(true, false));
+    EXPECT_EQ(Shown(), "");
+}
+
+TEST_F(UIFrameworkTest, ASwitchWaitsForTheOldScreenButNeverForWhatIsSwitchedOff) {
+    for (const std::string path : {"Frame/A/Fade", "Frame"}) {
+        Build(R"(
+- name: Frame
+  children: [{name: A, template: form, UIForm: {visibleOnStart: true}, children: [{name: Fade, template: fade}]}]
+- {name: B, UIForm: {groupName: next}})");
+        RunFor(1);
+        UIActivityTransition::ChangeToGroup("next");
+        RunFor(0.2F);
+        EXPECT_EQ(Shown(), "A ");
+        At<Transform>(path).Object().SetActive(false);
+        RunFrames(3);
+        EXPECT_EQ(Shown(), "B ") << path;
+    }
+}
+
+TEST_F(UIFrameworkTest, StaggeredChildrenLeaveInReverseAndNestedOnesAreLeftAlone) {
+    Build(R"(
+- name: A
+  UIObject: {visibleOnStart: true, settingsInvisible: {type: UITransitionSettingsDelayed}}
+  children:
+  - {name: First, template: fade}
+  - {name: Second, template: fade}
+  - {name: Nested, template: fade, UIObject: {visibleOnStart: true}})");
+    const auto isMoving = [this](const char* path) {
+        return !At<EventParentVisibilityChanged>(path).IsInvisibleComplete();
+    };
+    At("A").SetVisibility(false, false);
+    EXPECT_TRUE(isMoving("A/Second"));
+    EXPECT_FALSE(isMoving("A/First"));
+    RunFor(0.15F);
+    EXPECT_TRUE(isMoving("A/First"));
+    EXPECT_FALSE(isMoving("A/Nested"));
+}
+
+TEST_F(UIFrameworkTest, ABookmarkBringsBackFormsAndPagesThatStillExist) {
+    Build(R"(
+- name: Home
+  UIForm: {visibleOnStart: true, pages: [One, Two], defaultPage: One}
+  children:
+  - {name: One, UIPage: {}}
+  - {name: Two, UIPage: {}}
+  - {name: Next, template: button, EventChangePageTo: {page: Two}}
+  - {name: Go, template: button, rect: {pos: [200, 0]}, EventChangeFormTo: {forms: [Shop], bookmark: true}}
+- {name: Doomed, UIForm: {visibleOnStart: true}}
+- {name: Shop, UIForm: {}, children: [{name: Back, template: button, EventObjectTrigger: {type: PopBookmark}}]})");
+    EXPECT_EQ(Shown(), "Home One Doomed ");
+    Tap("Home/Next");
+    Tap("Home/Go");
+    EXPECT_EQ(Shown(), "Shop ");
+    At("Doomed").Object().Destroy();
+    At<UIForm>("Home").SetActivePage(0);
+    Tap("Shop/Back");
+    EXPECT_EQ(Shown(), "Home Two ");
+    EXPECT_EQ(UIActivityBookmark::Peek(), nullptr);
+
+    for (const int index : {0, 1, 2}) {
+        At<UIForm>("Home").SetActivePage(index);
+    }
+    RunFrames(3);
+    EXPECT_EQ(Shown(), "Home Two ");
+    EXPECT_THAT(logLines, Contains("UIForm - SetActivePage: Index out of range <2>"));
+}
+
+TEST_F(UIFrameworkTest, AnOverlayTakesTheTapAndTheTopmostFormTakesTheBackKey) {
+    Build(R"(
+- {name: Button, template: button}
+- {name: High, Canvas: {overrideSorting: true, sortOrder: 10}, ClosableForm: {visibleOnStart: true}}
+- {name: Overlay, ClosableForm: {visibleOnStart: true, type: Overlay}}
+- {name: Early, ClosableForm: {visibleOnStart: true}}
+- {name: Late, ClosableForm: {visibleOnStart: true}})");
+    CountClicks("Button");
+    Tap("Button");
+    Tap("Button");
+    EXPECT_EQ(clicks["Button"], 1);
+    for (const char* left : {"Early Late ", "Early ", "", ""}) {
+        Input::Queue(Key::Escape);
+        RunFrames();
+        EXPECT_EQ(Shown(), left);
+    }
+    EXPECT_EQ(UIActivityList::Get<UIForm>(false), nullptr);
+    EXPECT_EQ(UIActivityList::Get<UIForm>(true), &At("High"));
+}
+
+TEST_F(UIFrameworkTest, AToggleSwapsFormsBothWaysAndGivesCues) {
+    Build(R"(
+- {name: A, UIForm: {visibleOnStart: true}}
+- {name: B, UIForm: {}}
+- {name: Swap, Image: {}, Toggle: {}, EventAudio: {}, EventSetFormVisibility: {forms: [A, B]}})");
+    std::vector<EAudioEvent> cues;
+    owner.Listen(UIAudioEvents::Get().onAudioCalled, [&](EAudioEvent cue, int) { cues.push_back(cue); });
+    Tap("Swap");
+    EXPECT_EQ(Shown(), "B ");
+    using enum EAudioEvent;
+    EXPECT_THAT(cues, ElementsAre(OnPointerEnter, OnPointerDown, OnPointerUp, OnValueChanged, OnPointerClick));
+    Tap("Swap");
+    EXPECT_EQ(Shown(), "A ");
+}
+
+TEST_F(UIFrameworkTest, AListFocusesAChildAndSnapsAfterADrag) {
+    Build(R"(
+- name: View
+  rect: {size: 200}
+  HitArea: {}
+  UIScrollRect: {content: List, horizontal: false, focusPoint: TopCenter, autoFocus: true}
+  children:
+  - name: List
+    rect: {anchor: top, size: [200, 1000]}
+    children:
+    - {rect: {anchor: top}}
+    - {rect: {anchor: top, pos: [0, -200]}, name: Second}
+    - {rect: {anchor: top, pos: [0, -300]}, UIScrollRectElementIgnore: {}}
+    - {rect: {anchor: top, pos: [0, -360]}})");
+    auto& view = At<UIScrollRect>("View");
+    const auto scrolled = [&] { return view.GetContent().AnchoredPosition().y; };
+    view.Focus(&At<RectTransform>("View/List/Second"), true);
+    EXPECT_NEAR(scrolled(), 200, 0.01F);
+    view.Focus(&view.GetRectTransform(), true);
+    EXPECT_THAT(logLines, Contains("Scroll Rect: Trying to focus on non-child (View)"));
+
+    const Vec2 start = view.GetTransform().Position();
+    Point(PointerInput::Kind::Down, start);
+    Point(PointerInput::Kind::Move, view.GetTransform().TransformPoint({0, 20, 0}));
+    const Vec2 end = view.GetTransform().TransformPoint({0, 120, 0});
+    Point(PointerInput::Kind::Move, end);
+    RunFor(1);
+    EXPECT_NEAR(scrolled(), 300, 1);
+    Point(PointerInput::Kind::Up, end);
+    RunFor(3);
+    EXPECT_NEAR(scrolled(), 360, 1);
+}
+
+TEST_F(UIFrameworkTest, TheTesterClicksOnlyWhatAPlayerCouldAndReusesItsMarkers) {
+    Build(R"(
+- {name: Free, template: button, rect: {anchor: top-left}}
+- {name: Ignored, template: button, rect: {pos: [300, 0]}, UITestIgnore: {}}
+- {name: Away, template: button, rect: {pos: [5000, 0]}}
+- {name: Covered, template: button}
+- {rect: {size: 200}, HitArea: {}, Canvas: {overrideSorting: true, sortOrder: 5}})");
+    std::ranges::for_each(std::array{"Free", "Ignored", "Away", "Covered"}, [this](auto path) { CountClicks(path); });
+    auto& runner = Spawn<Testing::UITestRunner>("template: debug/random-click-tester");
+    const auto markers = [&](bool all) {
+        return runner.Object().GetComponentsInChildren<Testing::UITestVisualItem>(all).size();
+    };
+    runner.Play();
+    RunFor(30);
+    EXPECT_THAT(clicks, ElementsAre(testing::Pair("Free", testing::Gt(100))));
+    EXPECT_THAT(markers(false), testing::AllOf(testing::Gt(0), testing::Lt(7)));
+    EXPECT_EQ(markers(true), 64);
+
+    EventSystem::Current()->Object().Destroy();
+    RunFrames(2);
+    EXPECT_FALSE(runner.IsPlaying());
+    EXPECT_THAT(logLines, Contains("UI Test Runner: Missing event system"));
+    EXPECT_EQ(markers(false), 0);
+}
+
+} // namespace
