@@ -1,6 +1,12 @@
+#include "engine/content/Content.h"
 #include "engine/preferences/Notices.h"
+#include "engine/preferences/Preferences.h"
 #include "engine/services/Analytics.h"
 #include "engine/services/HouseAdvertisements.h"
+#include "foundation/data/dice/DiceFaces.h"
+#include "foundation/data/dice/MetaDie.h"
+#include "foundation/data/dice/PlayerDiceArray.h"
+#include "foundation/data/inventory/PlayerInventoryItemObject.h"
 #include "foundation/data/progress/TutorialState.h"
 #include "foundation/services/FocusHelper.h"
 #include "playtest/Playtest.h"
@@ -82,6 +88,28 @@ TEST_F(StartTest, AReturningPlayerGoesStraightToTheVillageAndTheAbsenceIsMeasure
     game.Restart(2h);
     EXPECT_EQ(std::chrono::round<std::chrono::minutes>(Resolve<Utility::FocusHelper>().ExitTimeSpan()), 2h);
     EXPECT_TRUE(Reaches("Meta"));
+}
+
+TEST_F(StartTest, StoredValuesAreReadBackAfterARestart) {
+    const auto item = [](const char* id) { return &Content::Get().Load<PlayerInventoryItemObject>(id); };
+    const auto dice = [] { return &Content::Get().Load<PlayerDiceArray>("items/VillageDice"); };
+    const auto faces = [] { return &Content::Get().Load<DiceFaces>("dice/gold"); };
+    const std::array saved{"items/Gold",       "items/ToolDice",        "items/Experience",
+                           "buildings/Quarry", "buildings/QuarryTimer", "spells/VenomUnlocked"};
+    for (const char* id : saved) {
+        item(id)->SetAmount(1);
+    }
+    dice()->SetItems({std::make_shared<MetaDie>(DiceType::Gold, 5, faces())});
+
+    game.Restart();
+    for (const char* id : saved) {
+        EXPECT_EQ(Engine::Service<Preferences>().GetInt(item(id)->AssetName()), 1) << id;
+        EXPECT_EQ(item(id)->Amount(), 1) << id;
+    }
+    EXPECT_EQ(Engine::Service<Preferences>().GetString("VillageDice"),
+              R"({"Items":[{"diceType":4,"value":5,"diceFaces":{"instanceID":102}}]})");
+    ASSERT_EQ(dice()->Items().size(), 1U);
+    EXPECT_EQ(dice()->Items()[0]->DiceFaces(), faces());
 }
 
 TEST_F(StartTest, NoticesShowOneByOneEvenWhileTimeStandsStill) {
