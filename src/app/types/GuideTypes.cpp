@@ -1,5 +1,6 @@
 #include "app/types/Types.h"
+#include "battle/presentation/tutorial/UIGuideHand.h"
 
 void AddGuideTypes(TypeRegistry& types) {
-    types.Add<>();
+    types.Add<UI::Forms::UIGuideHand>();
 }

@@ -1,0 +1,70 @@
+#include "meta/guides/LinkedGuideAction.h"
+
+#include "engine/core/Log.h"
+#include "engine/preferences/Preferences.h"
+
+namespace UI::Meta {
+
+namespace {
+
+TimeSpan WholeMilliseconds(float seconds) {
+    return TimeSpan(static_cast<int>(seconds * 1000));
+}
+
+} // namespace
+
+GuideChain LinkedGuideAction::ThenDo(GuideChain guideAction) {
+    if (!guideAction) {
+        return shared_from_this();
+    }
+    next = &guideAction->First();
+    next->previous = shared_from_this();
+    return guideAction;
+}
+
+void LinkedGuideAction::Start() {
+    if (previous && !previous->complete) {
+        previous->Start();
+    } else {
+        Owner::Start(RunAfterDelay());
+    }
+}
+
+void LinkedGuideAction::Complete() {
+    if (step.associatedStep != ETutorialStep::None) {
+        // The flag ends a list, often as the scene ends too. An index left over would be taken for the next list's.
+        const Preferences::Transaction together;
+        tutorialState.Set(step.associatedStep);
+        tutorialState.SetMetaTutorialStep(0);
+    }
+    complete = true;
+    Log::Info("[TUTORIAL] Completed {}", step.name);
+    Owner::Start(StartNextAfterDelay());
+}
+
+Task<> LinkedGuideAction::RunAfterDelay() {
+    Log::Info("[TUTORIAL] Starting {}", step.name);
+    co_await Delay(WholeMilliseconds(step.preDelay));
+    Act();
+}
+
+Task<> LinkedGuideAction::StartNextAfterDelay() {
+    co_await Delay(WholeMilliseconds(step.postDelay));
+    if (next) {
+        next->Start();
+    }
+}
+
+void LinkedImmediateAction::Act() {
+    if (action) {
+        action();
+    }
+    Complete();
+}
+
+Task<> LinkedIntervalAction::WaitForCondition() {
+    co_await WaitUntil(endCondition);
+    Complete();
+}
+
+} // namespace UI::Meta
