@@ -4,7 +4,7 @@ PRESET ?= release
 BUILD = build/$(PRESET)
 SOURCES = find src tests tools \( -name '*.h' -o -name '*.cpp' \) -print0
 
-.PHONY: run build test bench check format clean configure check-packages
+.PHONY: run build test bench fuzz check format clean configure check-packages
 .NOTPARALLEL:
 
 run: configure
@@ -19,6 +19,9 @@ test: build
 
 bench: build
 	$(BUILD)/quarnel-bench $(ARGS)
+
+fuzz: check-packages
+	tools/fuzz/run.sh $(ARGS)
 
 check: check-packages build
 	$(SOURCES) | xargs -0 clang-format-19 --dry-run --Werror

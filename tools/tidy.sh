@@ -4,6 +4,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build/release}
 
-find src tools -name '*.cpp' -print0 |
+find src tools -path tools/fuzz -prune -o -name '*.cpp' -print0 |
     xargs -0 -n 1 -P "$(nproc)" clang-tidy-19 -p "$build" --quiet 2>&1 |
     sed -E '/^[0-9]+ warnings? generated\.$/d'
