@@ -3,9 +3,11 @@
 #include "world/events/MapEvents.h"
 #include "world/events/StatDistributions.h"
 #include "world/map/Chapter.h"
+#include "world/scene/EventScene.h"
 
 void AddWorldTypes(TypeRegistry& types) {
     types.Add<EmptyEvent, FreeRewardEvent, DialogEvent, VillageEvent, StatDistributionProfile,
               BattleIndexDistributionCollection, ScriptedBattleEvent, SequencedBattleEvent, SmartBattleEvent>();
     types.Add<Chapter, ChapterCollection>();
+    types.Add<Game::World::EventScene>();
 }

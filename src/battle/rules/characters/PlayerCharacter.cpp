@@ -1,5 +1,6 @@
 #include "battle/rules/characters/PlayerCharacter.h"
 
+#include "battle/rules/abilities/DiceAbility.h"
 #include "battle/rules/abilities/OverallAbilityResult.h"
 #include "battle/rules/abilities/RollScript.h"
 #include "battle/rules/characters/AbilityHandler.h"
@@ -59,11 +60,40 @@ void PlayerCharacter::ResetCharacter() {
     // Even a save that leaves the hero without levels must not send out one who is dead already.
     HealthHandler() = ::HealthHandler(std::max(1, playerInventory->MaxHealth()));
     AbilityHandler() = ::AbilityHandler(playerInventory->Abilities());
+    for (Ability* die : borrowedDice) {
+        AddDie(*die);
+    }
     // Powers that were switched on when the last battle was left are not owed in the next.
     ManaHandler().SetPendingManaCost(0);
     ManaHandler().SetMana(playerInventory->InitMana());
     RollScript().ClearCurrentRoll();
     ResetPassives(Effects());
+}
+
+int PlayerCharacter::DiceCount() {
+    const auto isDie = [](const ActiveAbility& one) { return dynamic_cast<DiceAbility*>(one.Ability()) != nullptr; };
+    return Weapon() != nullptr ? static_cast<int>(std::ranges::count_if(Weapon()->ActiveSubAbilities(), isDie)) : 0;
+}
+
+void PlayerCharacter::BorrowDie(Ability& die) {
+    borrowedDice.push_back(&die);
+    AddDie(die);
+}
+
+ActiveCompositeAbility* PlayerCharacter::Weapon() {
+    for (const auto& ability : AbilityHandler().Abilities()) {
+        if (auto* composite = dynamic_cast<ActiveCompositeAbility*>(ability.get())) {
+            return composite;
+        }
+    }
+    return nullptr;
+}
+
+void PlayerCharacter::AddDie(Ability& die) {
+    // The weapon may have grown since the die was borrowed.
+    if (ActiveCompositeAbility* weapon = Weapon(); weapon != nullptr && DiceCount() < MaxDice) {
+        weapon->ActiveSubAbilities().emplace(weapon->ActiveSubAbilities().begin(), die);
+    }
 }
 
 Task<> PlayerCharacter::StartTurn() {
@@ -90,6 +120,8 @@ void PlayerCharacter::OnEventStarted(const EventStartedSignal& signal) {
         battle = waves->CurrentEvent();
     }
     if (battle != nullptr) {
+        // They stay in the weapon until the hero next sets out.
+        borrowedDice.clear();
         RollScript().SetDiceRollScript(battle->TypedMapEvent()->PlayerDiceScript());
     }
 }

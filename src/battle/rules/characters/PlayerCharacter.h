@@ -28,6 +28,13 @@ public:
     std::vector<PassiveEffect*> Effects() const;
 
     void ResetCharacter();
+
+    // The dice of the first group of abilities, which is the weapon.
+    static constexpr int MaxDice = 4;
+    int DiceCount();
+
+    // Adds a die in front of the weapon's own, until the next battle is over.
+    void BorrowDie(Ability& die);
     Task<> StartTurn() override;
 
     // Hands the roll to the player, who then decides on the attack.
@@ -46,10 +53,13 @@ private:
     void OnEventStarted(const EventStartedSignal& signal);
     void OnEventFinished(const EventFinishedSignal& signal);
     void Regenerate(int mana, int health);
+    ActiveCompositeAbility* Weapon();
+    void AddDie(Ability& die);
 
     PlayerInventory* playerInventory = nullptr;
     TutorialState* tutorialState = nullptr;
     Ref<Transform> topOfWorldPlayer;
+    std::vector<Ability*> borrowedDice;
 };
 
 } // namespace Game::Core
