@@ -1,9 +1,34 @@
 #include "app/types/Types.h"
 #include "battle/presentation/FollowTargetUI.h"
+#include "foundation/installers/UIUtilityInstaller.h"
 #include "meta/animation/AnimationSystems.h"
+#include "meta/dice/MetaDiceAllocation.h"
+#include "meta/hud/GrandObjectiveCompleteForm.h"
+#include "meta/hud/UIMetaMapForm.h"
+#include "meta/hud/UIObjectiveTracker.h"
+#include "meta/hud/UIStatusBarForm.h"
+#include "meta/overlays/BuildingActions.h"
+#include "meta/overlays/UIBuildingsForm.h"
+#include "meta/screens/UIBattleSpoilsForm.h"
+#include "meta/screens/UIChapterPageAlbum.h"
+#include "meta/screens/UIMainMenuForm.h"
 #include "world/helpers/MetaMusicHandler.h"
 
 void AddMetaTypes(TypeRegistry& types) {
-    types
-        .Add<BuildingAnimationSystem, UIAvatarAnimationSystem, UI::Core::Character::FollowTargetUI, MetaMusicHandler>();
+    using namespace Meta;
+    using namespace UI::Meta;
+
+    types.Add<BuildingAnimationSystem, UIAvatarAnimationSystem, UI::Core::Character::FollowTargetUI, MetaMusicHandler>();
+    types.Add<Building, MetaDiceAllocation, MetaDiceReceptacle, MetaDiceTray, MetaDraggableDie>();
+    types.Add<DI::UIUtilityInstaller, UI::Utilities::UIFlyByItem, UI::Utilities::UIFlyByParent>();
+    types.Add<UIBuildingsForm, UIMetaBuilding, UICastleBuildingAction, UIArmoryBuildingAction, UIWizardBuildingAction,
+              Old::UIGoldMineBuildingAction, Old::UILumbermillBuildingAction, Old::UIQuarryBuildingAction>();
+    types.Add<CastleInfoButton, CastleUpgradeButton, CastleMainButton, ArmoryInfoButton, ArmoryUpgradeButton,
+              ArmoryMainButton, WizardInfoButton, WizardUpgradeButton, WizardSpellButton, GoldmineInfoButton,
+              GoldmineUpgradeButton, LumbermillInfoButton, LumberyardUpgradeButton, QuarryInfoButton,
+              QuarryUpgradeButton, SkipUpgradeButton>();
+    types.Add<StatusBar::UIObjectiveTracker, StatusBar::GrandObjectiveCompleteForm, StatusBar::UIStatusBarForm,
+              StatusBar::UIStatusBarCurrency, QuestButton, UI::Forms::UIMetaMapForm, UI::Forms::UIMetaMapChapter>();
+    types.Add<TownUI, UIBattleSpoilsForm, UIChapterPage, UIChapterPageAlbum, UIMainMenuForm, UIMainMenuPage,
+              UIMetaBottomUI>();
 }

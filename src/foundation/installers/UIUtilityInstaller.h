@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/di/Container.h"
+#include "engine/di/Installer.h"
+#include "foundation/GameTypes.h"
+
+namespace UI::Utilities {
+class UIFlyByItem;
+}
+
+namespace DI {
+
+// Binds the interface helpers that every scene may use. It needs the project's store and the audio manager.
+class UIUtilityInstaller : public Installer {
+public:
+    void Describe(Fields& fields) override;
+    void InstallBindings(Container& container) override;
+
+private:
+    Template<UI::Utilities::UIFlyByItem> uiFlyByTemplate;
+    PlayerInventoryCurrencyCollection* flyByCurrencies = nullptr;
+};
+
+} // namespace DI

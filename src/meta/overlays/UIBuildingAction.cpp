@@ -1,0 +1,151 @@
+#include "meta/overlays/UIBuildingAction.h"
+
+#include "engine/animation/Tweens.h"
+#include "engine/content/Fields.h"
+#include "engine/input/Input.h"
+#include "engine/ui/events/EventSystem.h"
+#include "foundation/data/buildings/ScriptableBuilding.h"
+#include "foundation/data/progress/TutorialState.h"
+#include "foundation/services/audio/AudioManager.h"
+
+#include <fmt/format.h>
+
+namespace UI::Meta {
+
+namespace {
+
+constexpr float UnfoldTime = 0.125F;
+
+} // namespace
+
+void UIBuildingAction::Initialize(ScriptableBuilding& definition) {
+    building = &definition;
+    for (BuildingFormButtonBase* button : Buttons()) {
+        button->SetBuilding(building);
+    }
+}
+
+void UIDefaultBuildingAction::Describe(Fields& fields) {
+    fields.Required("formToggle", formToggle);
+    fields.Required("buildingName", buildingName);
+    fields.Required("group", group);
+}
+
+void UIDefaultBuildingAction::OnFirstFrame() {
+    buildingName->SetText(Building()->DisplayName());
+    formToggle->SetGroup(toggleGroup);
+    Listen(formToggle->onValueChanged, &UIDefaultBuildingAction::PerformAction);
+    for (BuildingFormButtonBase* button : Buttons()) {
+        Listen(button->onClick, [this] { formToggle->SetIsOn(false); });
+        selectables.emplace_back(&button->Object());
+    }
+    selectables.emplace_back(&formToggle->Object());
+}
+
+void UIDefaultBuildingAction::OnUpdate() {
+    group->SetBlocksRaycasts(!toggleGroup->AnyTogglesOn() || formToggle->IsOn());
+    formToggle->SetInteractable(Building()->Amount() != 0);
+    if (formToggle->Interactable() && formToggle->IsOn() && Input::PointerWentDown() && !PressKeepsOpen()) {
+        formToggle->SetIsOn(false);
+    }
+}
+
+bool UIDefaultBuildingAction::PressKeepsOpen() const {
+    std::vector<SceneObject*> hits;
+    EventSystem::Current()->RaycastAll(Input::PointerPosition(), hits);
+    return std::ranges::any_of(hits, [this](SceneObject* hit) {
+        return hit->Tag() == "Blocker" || std::ranges::count(selectables, Ref<SceneObject>(hit)) > 0;
+    });
+}
+
+void UIUpgradeableBuildingActionBase::Describe(Fields& fields) {
+    UIDefaultBuildingAction::Describe(fields);
+    fields.Required("goFunction", goFunction);
+    fields.Required("buildingFunction", buildingFunction);
+    fields.Required("functionUpgradeIcon", functionUpgradeIcon);
+    fields.Required("functionNewIcon", functionNewIcon);
+    fields.Required("functionButton", functionButton);
+    fields.Required("buttonGroup", buttonGroup);
+    fields.Optional("levelText", levelText);
+    fields.Required("unfoldAudio", unfoldAudio);
+    fields.Required("skipUpgradeButton", skipUpgradeButton);
+}
+
+void UIUpgradeableBuildingActionBase::Construct(Container& container) {
+    UIDefaultBuildingAction::Construct(container);
+    container.Inject(audioManager, tutorialState);
+}
+
+std::vector<BuildingFormButtonBase*> UIUpgradeableBuildingActionBase::Buttons() const {
+    return {BuildButton(), InfoButton(), UpgradeButton(), SkipUpgradeButton()};
+}
+
+void UIUpgradeableBuildingActionBase::PerformAction(bool open) {
+    actionOpen = open;
+    SetRingInteractable(false);
+    if (!open) {
+        tween.PlayBackwards();
+        return;
+    }
+    if (levelText) {
+        levelText->SetText(fmt::format("LEVEL: {0}", Building()->Amount()));
+    }
+    audioManager->PlaySound(unfoldAudio);
+    tween.PlayForward();
+}
+
+void UIUpgradeableBuildingActionBase::OnFirstFrame() {
+    UIDefaultBuildingAction::OnFirstFrame();
+
+    tween = Sequence(*this).Append(Tweens::Fade(*buttonGroup, 1, UnfoldTime).From(0));
+    for (const BuildingFormButtonBase* button : Buttons()) {
+        if (button != BuildButton()) {
+            Transform& transform = button->GetTransform();
+            tween.Join(Tweens::MoveLocal(transform, transform.LocalPosition(), UnfoldTime).From(Vec3(0)));
+        }
+    }
+    tween.OnComplete([this] { SetRingInteractable(actionOpen); }).Keep().Pause();
+    SetRingInteractable(false);
+
+    UpdateBuildButton();
+    buildingFunction->SetText(Building()->FunctionName());
+    functionButton->SetActive(false);
+}
+
+void UIUpgradeableBuildingActionBase::OnUpdate() {
+    UIDefaultBuildingAction::OnUpdate();
+    UpdateBuildButton();
+    const bool inProgress = Building()->InProgress();
+    UpgradeButton()->Object().SetActive(!inProgress);
+    skipUpgradeButton->Object().SetActive(inProgress);
+
+    if (!tutorialState->IsComplete(ETutorialStep::FifthMetaTutorial) || actionOpen) {
+        goFunction->SetActive(false);
+    } else {
+        goFunction->SetActive(Building()->Amount() > 0 && !inProgress);
+        UpdateFunctionIcons();
+    }
+}
+
+void UIUpgradeableBuildingActionBase::ShowBadges(bool canImprove, bool hasNews) const {
+    functionButton->SetActive(canImprove || hasNews);
+    functionUpgradeIcon->SetActive(canImprove);
+    functionNewIcon->SetActive(hasNews);
+}
+
+void UIUpgradeableBuildingActionBase::SetRingInteractable(bool interactable) const {
+    buttonGroup->SetInteractable(interactable);
+    buttonGroup->SetBlocksRaycasts(interactable);
+}
+
+void UIUpgradeableBuildingActionBase::UpdateBuildButton() const {
+    BuildButton()->Object().SetActive(Building()->Amount() == 0 && Building()->UpgradePossible());
+}
+
+std::vector<BuildingFormButtonBase*> UIUpgradeableSpecialActionBuilding::Buttons() const {
+    std::vector<BuildingFormButtonBase*> buttons = UIUpgradeableBuildingActionBase::Buttons();
+    buttons.push_back(MainButton());
+    return buttons;
+}
+
+} // namespace UI::Meta
