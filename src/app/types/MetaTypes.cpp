@@ -20,7 +20,7 @@ void AddMetaTypes(TypeRegistry& types) {
 
     types.Add<BuildingAnimationSystem, UIAvatarAnimationSystem, UI::Core::Character::FollowTargetUI, MetaMusicHandler>();
     types.Add<Building, MetaDiceAllocation, MetaDiceReceptacle, MetaDiceTray, MetaDraggableDie>();
-    types.Add<DI::UIUtilityInstaller, UI::Utilities::UIFlyByItem, UI::Utilities::UIFlyByParent>();
+    types.Add<UIUtilityInstaller, UI::Utilities::UIFlyByItem, UI::Utilities::UIFlyByParent>();
     types.Add<UIBuildingsForm, UIMetaBuilding, UICastleBuildingAction, UIArmoryBuildingAction, UIWizardBuildingAction,
               Old::UIGoldMineBuildingAction, Old::UILumbermillBuildingAction, Old::UIQuarryBuildingAction>();
     types.Add<CastleInfoButton, CastleUpgradeButton, CastleMainButton, ArmoryInfoButton, ArmoryUpgradeButton,

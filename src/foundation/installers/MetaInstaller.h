@@ -13,4 +13,5 @@ public:
 private:
     ScriptableInventoryDataFetcher* dataFetcher = nullptr;
     PlayerDiceArray* playerDiceArray = nullptr;
+    Template<MetaDraggableDie> draggableDiceTemplate;
 };

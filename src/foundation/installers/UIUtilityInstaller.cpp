@@ -5,8 +5,6 @@
 #include "foundation/data/inventory/InventoryCollections.h"
 #include "meta/flyby/UIFlyByHelper.h"
 
-namespace DI {
-
 namespace {
 
 constexpr int FlyByPoolSize = 100;
@@ -23,5 +21,3 @@ void UIUtilityInstaller::InstallBindings(Container& container) {
     container.Bind<UI::Utilities::UIFlyByItem::Factory>("Flyby Pool", uiFlyByTemplate, FlyByPoolSize).Eager();
     container.Bind<UI::Utilities::UIFlyByHelper>(flyByCurrencies).Eager();
 }
-
-} // namespace DI

@@ -8,8 +8,6 @@ namespace UI::Utilities {
 class UIFlyByItem;
 }
 
-namespace DI {
-
 // Binds the interface helpers that every scene may use. It needs the project's store and the audio manager.
 class UIUtilityInstaller : public Installer {
 public:
@@ -20,5 +18,3 @@ private:
     Template<UI::Utilities::UIFlyByItem> uiFlyByTemplate;
     PlayerInventoryCurrencyCollection* flyByCurrencies = nullptr;
 };
-
-} // namespace DI

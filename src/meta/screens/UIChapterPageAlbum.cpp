@@ -21,7 +21,7 @@ void UIChapterPage::Describe(Fields& fields) {
 void UIChapterPage::SetVisibility(bool visible, bool immediate) {
     UIPage::SetVisibility(visible, immediate);
     if (visible) {
-        Layout::RebuildNow();
+        Layout::Flush();
     }
 }
 
