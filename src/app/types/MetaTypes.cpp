@@ -18,7 +18,8 @@ void AddMetaTypes(TypeRegistry& types) {
     using namespace Meta;
     using namespace UI::Meta;
 
-    types.Add<BuildingAnimationSystem, UIAvatarAnimationSystem, UI::Core::Character::FollowTargetUI, MetaMusicHandler>();
+    types
+        .Add<BuildingAnimationSystem, UIAvatarAnimationSystem, UI::Core::Character::FollowTargetUI, MetaMusicHandler>();
     types.Add<Building, MetaDiceAllocation, MetaDiceReceptacle, MetaDiceTray, MetaDraggableDie>();
     types.Add<UIUtilityInstaller, UI::Utilities::UIFlyByItem, UI::Utilities::UIFlyByParent>();
     types.Add<UIBuildingsForm, UIMetaBuilding, UICastleBuildingAction, UIArmoryBuildingAction, UIWizardBuildingAction,

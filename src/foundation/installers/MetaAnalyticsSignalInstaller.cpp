@@ -27,8 +27,8 @@ void MetaAnalyticsSignalInstaller::OnBattleStarted(const PlayGameSignal& /*signa
 }
 
 void MetaAnalyticsSignalInstaller::OnUpgradeSkipped(const SkipBuildingUpgradeSignal& signal) {
-    analytics->CustomEvent("skipUpgrade", {{"buildingName", signal.Building->DisplayName()},
-                                           {"cost", signal.Free ? "Free" : "Watch ad"}});
+    analytics->CustomEvent(
+        "skipUpgrade", {{"buildingName", signal.Building->DisplayName()}, {"cost", signal.Free ? "Free" : "Watch ad"}});
 }
 
 void MetaAnalyticsSignalInstaller::OnSpellUnlocked(const UnlockSpellSignal& signal) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/content/ObjectTemplate.h"
 #include "engine/di/Container.h"
 #include "engine/di/Installer.h"
 #include "foundation/GameTypes.h"

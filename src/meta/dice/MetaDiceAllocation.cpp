@@ -4,6 +4,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
+#include "foundation/services/audio/AudioManager.h"
 #include "foundation/signals/MetaSignals.h"
 
 namespace Meta {
@@ -33,11 +34,12 @@ void MetaDiceAllocation::OnEnable() {
 
     whileEnabled.push_back(
         Subscribe(signalBus->On<OnBattleSpoilsClaimedSignal>(), [this] { return metaDiceTray->CreateNewDice(); }));
-    whileEnabled.push_back(Subscribe(signalBus->On<MetaDiceGrabbedSignal>(), [this](const MetaDiceGrabbedSignal& signal) {
-        for (const auto& receptacle : receptacleList) {
-            receptacle->SetHighlight(*signal.Die);
-        }
-    }));
+    whileEnabled.push_back(
+        Subscribe(signalBus->On<MetaDiceGrabbedSignal>(), [this](const MetaDiceGrabbedSignal& signal) {
+            for (const auto& receptacle : receptacleList) {
+                receptacle->SetHighlight(*signal.Die);
+            }
+        }));
     whileEnabled.push_back(Subscribe(signalBus->On<MetaDiceDroppedSignal>(), [this] {
         for (const auto& receptacle : receptacleList) {
             receptacle->UnsetHighlight();

@@ -5,11 +5,14 @@
 #include "engine/content/Fields.h"
 #include "engine/core/Log.h"
 #include "engine/preferences/Preferences.h"
+#include "foundation/data/dice/MetaDie.h"
 #include "foundation/data/dice/RuntimeDiceArray.h"
 #include "foundation/data/inventory/InventoryCollections.h"
 #include "foundation/data/inventory/InventoryItems.h"
 #include "foundation/services/audio/AudioManager.h"
 #include "foundation/signals/MetaSignals.h"
+
+#include <map>
 
 namespace Meta {
 
@@ -39,18 +42,22 @@ void MetaDiceTray::Construct(Container& container) {
 }
 
 Task<> MetaDiceTray::CreateNewDice() {
-    std::vector<PlayerInventoryDiceCurrency*> currencies = diceCollection->DiceCurrencies();
-    std::ranges::stable_sort(currencies, {}, &PlayerInventoryDiceCurrency::DiceType);
-    if (std::ranges::any_of(currencies, [](const auto* currency) { return currency->Amount() > 0; })) {
+    std::multimap<DiceType, PlayerInventoryDiceCurrency*> won;
+    for (PlayerInventoryDiceCurrency* currency : diceCollection->DiceCurrencies()) {
+        if (currency->Amount() > 0) {
+            won.emplace(currency->DiceType(), currency);
+        }
+    }
+    if (!won.empty()) {
         audioManager->PlaySound(diceAppearSound);
     }
 
-    for (PlayerInventoryDiceCurrency* currency : currencies) {
+    for (const auto& [type, currency] : won) {
         while (currency->Amount() > 0) {
             {
                 const Preferences::Transaction transaction;
                 currency->AddAmount(-1);
-                StoreDie(std::make_shared<MetaDie>(currency->DiceType(), *currency->DiceFaces()));
+                StoreDie(std::make_shared<MetaDie>(type, *currency->DiceFaces()));
             }
             co_await Delay(diceAddDelay);
         }
@@ -141,7 +148,8 @@ void MetaDiceTray::UpdateExtraDiceCounter(bool instant) {
     if (instant) {
         show(alpha);
     } else {
-        counterFade = Tweens::Value<float>(*this, [this] { return extraDiceCount->color.a; }, show, alpha, fadeTime)
+        counterFade = Tweens::Value<float>(
+                          *this, [this] { return extraDiceCount->color.a; }, show, alpha, fadeTime)
                           .SetEase(Ease::InOutExpo);
     }
 }

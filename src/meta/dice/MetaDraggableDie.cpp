@@ -138,8 +138,8 @@ void MetaDraggableDie::FollowPointer() {
         target = receptacle != nullptr ? receptacle->GetTransform().Position() + Math::Up * HeightOverReceptacle
                                        : target + Math::Up * HeightOverGround;
         const Vec3 wobble = Vec3(velocity.z, 4 * velocity.x, 4 * velocity.x) * wobbleSpeed;
-        transform.SetRotation(Math::Slerp(transform.Rotation(), Math::Euler(wobble + rotationGround),
-                                          Time::Delta() * rotationLerpSpeed));
+        transform.SetRotation(
+            Math::Slerp(transform.Rotation(), Math::Euler(wobble + rotationGround), Time::Delta() * rotationLerpSpeed));
     }
     transform.SetPosition(Math::Lerp(transform.Position(), target, Time::Delta() * dragLerpSpeed));
 }

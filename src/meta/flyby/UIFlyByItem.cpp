@@ -32,7 +32,8 @@ void UIFlyByItem::OnSpawned(const Sprite* icon, Transform& parent, Transform& so
     target = &flyTarget;
     onArrived = std::move(arrived);
 
-    const Vec2 start = source.AsRect() != nullptr ? source.Position() : Camera::Main()->WorldToScreen(source.Position());
+    const Vec2 start =
+        source.AsRect() != nullptr ? source.Position() : Camera::Main()->WorldToScreen(source.Position());
     Random& random = Random::Cosmetic();
     const Vec2 burst{random.Range(-explosionSize.x, explosionSize.x), random.Range(-explosionSize.y, explosionSize.y)};
     startPoint = Vec3(start, 0);

@@ -35,7 +35,8 @@ void UIObjectiveTracker::OnCreate() {
 
 void UIObjectiveTracker::OnFirstFrame() {
     Listen(objectiveCollection->onAmountUpdated, [this] { Initialize(true); });
-    if (const Objective* targeted = objectiveCollection->CurrentObjective(); targeted != nullptr && !targeted->Complete()) {
+    if (const Objective* targeted = objectiveCollection->CurrentObjective();
+        targeted != nullptr && !targeted->Complete()) {
         Initialize(false);
     }
 }

@@ -2,7 +2,6 @@
 
 #include "foundation/data/buildings/ScriptableBuilding.h"
 #include "foundation/data/hero/HeroInventoryItemObject.h"
-#include "foundation/data/hero/PlayerInventory.h"
 #include "foundation/data/hero/WeaponInventoryItemObject.h"
 
 namespace UI::Meta {

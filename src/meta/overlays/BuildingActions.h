@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/content/Fields.h"
+#include "foundation/data/hero/PlayerInventory.h"
 #include "meta/overlays/UIBuildingAction.h"
 
 namespace UI::Meta {

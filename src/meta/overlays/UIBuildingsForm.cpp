@@ -51,7 +51,8 @@ void UIMetaBuilding::UpdateTimer() {
     }
 
     const BuildingStage* stage = building->CurrentBuildingStage();
-    const std::chrono::duration<float> total = std::max(stage != nullptr ? stage->UpgradeTime() : remaining, TimeSpan(1));
+    const std::chrono::duration<float> total =
+        std::max(stage != nullptr ? stage->UpgradeTime() : remaining, TimeSpan(1));
     RectTransform& fill = fillTimer->GetRectTransform();
     fill.SetSize({Math::Clamp01(1 - remaining / total) * fill.ParentRect()->Size().x, fill.Size().y});
 }

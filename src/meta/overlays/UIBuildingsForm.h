@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/presentation/FollowTargetUI.h"
+#include "engine/content/ObjectTemplate.h"
 #include "engine/ui/Image.h"
 #include "meta/overlays/UIBuildingAction.h"
 #include "ui-framework/UIForm.h"

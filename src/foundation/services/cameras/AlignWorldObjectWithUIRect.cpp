@@ -53,8 +53,13 @@ void AlignWorldObjectWithUIRect::OnEnable() {
     }
 }
 
+// In a new scene the camera takes its place only later in the first frame.
+void AlignWorldObjectWithUIRect::OnFirstFrame() {
+    firstFrame = Time::Frame();
+}
+
 void AlignWorldObjectWithUIRect::OnUpdate() {
-    if (runContinuously) {
+    if (runContinuously && Time::Frame() != firstFrame) {
         if (screenTarget->Position() != lastScreenTargetPosition) {
             lastScreenTargetPosition = screenTarget->Position();
             alignNow = true;

@@ -26,6 +26,7 @@ public:
 
 private:
     void OnEnable() override;
+    void OnFirstFrame() override;
     void OnUpdate() override;
 
     void AlignAsAuthored();
@@ -42,6 +43,7 @@ private:
     Curve alignmentCurve{Ease::Linear};
     ConstrainAxis constrainAxis;
     bool alignNow = false;
+    std::uint64_t firstFrame = 0;
     Vec3 lastWorldTargetPosition{0};
     Vec3 lastScreenTargetPosition{0};
     TaskHandle alignRoutine;
