@@ -8,6 +8,7 @@
 #include "foundation/data/inventory/InventoryItems.h"
 #include "foundation/services/UnixTime.h"
 #include "foundation/services/audio/AudioReference.h"
+#include "meta/overlays/UIBuildingAction.h"
 
 #include <algorithm>
 #include <ranges>
@@ -33,6 +34,7 @@ void ScriptableBuilding::Describe(Fields& fields) {
     fields.Optional("acceptableDice", acceptableDice);
     fields.Optional("resourceProduction", resourceProduction);
     fields.Optional("spriteReceptacle", spriteReceptacle);
+    fields.Optional("buildingUITemplate", buildingUITemplate);
     fields.Required("progressCompletionTime", progressCompletionTime);
     fields.Required("buildingStages", buildingStages);
     fields.Optional("requirePermit", requirePermit);
