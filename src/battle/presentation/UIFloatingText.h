@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/di/MemoryPool.h"
+#include "engine/ui/Label.h"
+
+namespace UI::Core::Abilities {
+
+// A remark that rises from a control and fades away, such as the reason for a refusal.
+class UIFloatingText : public Component {
+public:
+    using Factory = MemoryPool<UIFloatingText>;
+
+    void Describe(Fields& fields) override;
+
+    void OnSpawned(std::string_view text, RectTransform& parent, Vec3 position, bool punchScale, Factory& pool);
+    void OnDespawned();
+
+private:
+    Ref<Label> label;
+};
+
+} // namespace UI::Core::Abilities
