@@ -3,6 +3,7 @@
 #include "engine/content/Fields.h"
 #include "engine/services/Advertisements.h"
 #include "foundation/services/audio/AudioManager.h"
+#include "foundation/services/audio/StoredVolume.h"
 #include "foundation/services/cameras/CameraFacade.h"
 #include "foundation/start/AgreementHelper.h"
 
@@ -30,12 +31,16 @@ void CameraInstaller::InstallBindings(Container& container) {
 
 void AudioInstaller::Describe(Fields& fields) {
     fields.Required("audioObjectTemplate", audioObjectTemplate);
+    fields.Optional("channels", channels);
 }
 
 void AudioInstaller::InstallBindings(Container& container) {
     Log::Info("[INSTALLER] Installing Audio");
     container.Bind<Audio::AudioObject::Pool>("Audio Pool", audioObjectTemplate, 0);
     container.Bind<Audio::AudioManager>();
+    for (const MixerGroup* channel : channels) {
+        Audio::StoredVolume::Apply(*channel);
+    }
 }
 
 void AdsInstaller::Describe(Fields& fields) {

@@ -4,6 +4,7 @@
 #include "engine/di/Installer.h"
 
 class Camera;
+class MixerGroup;
 
 namespace Audio {
 class AudioObject;
@@ -19,7 +20,7 @@ private:
     Template<Camera> camera;
 };
 
-// Binds the audio manager and its pool of sounds.
+// Binds the audio manager and its pool of sounds, and sets the mixer to the player's volumes.
 class AudioInstaller : public Installer {
 public:
     void Describe(Fields& fields) override;
@@ -27,6 +28,7 @@ public:
 
 private:
     Template<Audio::AudioObject> audioObjectTemplate;
+    std::vector<MixerGroup*> channels;
 };
 
 // Starts the advertisement client, and reminds it and the analytics client of what the player has agreed to.

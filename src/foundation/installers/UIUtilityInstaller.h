@@ -5,6 +5,10 @@
 #include "engine/di/Installer.h"
 #include "foundation/GameTypes.h"
 
+namespace UI::Core::Abilities {
+class UIFloatingText;
+}
+
 namespace UI::Utilities {
 class UIFlyByItem;
 }
@@ -16,6 +20,7 @@ public:
     void InstallBindings(Container& container) override;
 
 private:
+    Template<UI::Core::Abilities::UIFloatingText> uiFloatingTextTemplate;
     Template<UI::Utilities::UIFlyByItem> uiFlyByTemplate;
     PlayerInventoryCurrencyCollection* flyByCurrencies = nullptr;
 };
