@@ -1,0 +1,165 @@
+#include "allocations/Allocations.h"
+#include "engine/input/Input.h"
+#include "foundation/data/dice/MetaDie.h"
+#include "foundation/data/dice/PlayerDiceArray.h"
+#include "foundation/data/inventory/PlayerInventoryItemObject.h"
+#include "meta/dice/MetaDiceTray.h"
+#include "meta/flyby/UIFlyByItem.h"
+#include "support/VillageTest.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using enum DiceType;
+using testing::ElementsAre;
+
+class VillageDiceTest : public VillageTest {
+public:
+    static Meta::MetaDiceTray& Tray() { return *Sight::First<Meta::MetaDiceTray>(); }
+    static Vec2 DiePoint(DiceType type) { return *Sight::PointOf(Tray().FirstDieOfType(type)->Object()); }
+    static Vec2 BuildingPoint(const std::string& name) { return *Playtest::Locate(name + "/Action/Action"); }
+    static int StoredDice() { return static_cast<int>(Asset<PlayerDiceArray>("items/VillageDice").Items().size()); }
+    static int Resources() { return Amount("items/Wood") + Amount("items/Stone") + Amount("items/Gold"); }
+
+    static std::vector<int> ShownValues() {
+        std::vector<int> values;
+        for (const MetaDraggableDie* die : Tray().AllDiceOfType(Tool)) {
+            values.push_back(die->MetaDie()->Value());
+        }
+        return values;
+    }
+
+    void Drop(DiceType type, const std::string& building) { game->Drag(DiePoint(type), BuildingPoint(building)); }
+};
+
+TEST_F(VillageDiceTest, ADieYieldsItsValueTimesTheLevelWhereItIsAccepted) {
+    OpenVillage({.amounts = {{"Wood", 0}, {"Gold", 0}, {"LumberMill", 3}, {"Quarry", 1}, {"GoldMine", 2}},
+                 .dice = {{Tool, 4}, {Tool, 5}, {Gold, 3}}});
+    struct Case {
+        DiceType die;
+        std::string building;
+        std::string currency;
+        int yield;
+    };
+    for (const auto& [die, building, currency, yield] : std::vector<Case>{{Tool, "Gold Mine", "Gold", 0},
+                                                                          {Gold, "Quarry", "Stone", 0},
+                                                                          {Tool, "Castle", "Wood", 0},
+                                                                          {Tool, "Lumber Mill", "Wood", 12},
+                                                                          {Tool, "Quarry", "Stone", 5},
+                                                                          {Gold, "Gold Mine", "Gold", 6}}) {
+        SCOPED_TRACE(building);
+        const int dice = StoredDice();
+        Drop(die, building);
+        EXPECT_EQ(std::ssize(Sight::All<UI::Utilities::UIFlyByItem>()), yield);
+        game->Wait(2);
+        EXPECT_EQ(Amount("items/" + currency), yield);
+        EXPECT_EQ(StoredDice(), yield > 0 ? dice - 1 : dice);
+    }
+    EXPECT_TRUE(Shows("\"12\""));
+}
+
+TEST_F(VillageDiceTest, AnEmptyPlotAndABuildingSiteTakeNoDice) {
+    OpenVillage({.amounts = {{"LumberMill", 2}, {"LumberMillTimer", 1'700'000'600}}, .dice = {{Tool, 4}}});
+    for (const char* building : {"Lumber Mill", "Quarry"}) {
+        const Vec2 place = DiePoint(Tool);
+        Drop(Tool, building);
+        game->Wait(1);
+        ASSERT_EQ(StoredDice(), 1);
+        EXPECT_LT(glm::distance(DiePoint(Tool), place), 2);
+    }
+}
+
+TEST_F(VillageDiceTest, AFlickThatEndsAsItArrivesStillCounts) {
+    OpenVillage({.amounts = {{"LumberMill", 1}}, .dice = {{Tool, 4}}});
+    Input::Queue({.kind = PointerInput::Kind::Down, .position = DiePoint(Tool)});
+    game->Step();
+    Input::Queue({.kind = PointerInput::Kind::Up, .position = BuildingPoint("Lumber Mill")});
+    game->Step();
+    EXPECT_EQ(StoredDice(), 0);
+}
+
+TEST_F(VillageDiceTest, DiceBeyondTheTrayWaitTheirTurnOldestFirst) {
+    OpenVillage({.amounts = {{"LumberMill", 1}},
+                 .dice = {{Tool, 1}, {Tool, 2}, {Tool, 3}, {Tool, 4}, {Tool, 5}, {Tool, 6}, {Tool, 1}}});
+    const auto& counter = *Sight::FindPath("Overflow/Count").at(0)->GetComponent<WorldText>();
+    EXPECT_EQ(counter.Text(), "+2");
+    EXPECT_EQ(counter.color.a, 1);
+
+    Drop(Tool, "Lumber Mill");
+    game->Wait(1);
+    EXPECT_THAT(ShownValues(), ElementsAre(2, 3, 4, 5, 6));
+    EXPECT_EQ(counter.Text(), "+1");
+
+    Drop(Tool, "Lumber Mill");
+    game->Wait(1);
+    EXPECT_THAT(ShownValues(), ElementsAre(3, 4, 5, 6, 1));
+    EXPECT_EQ(counter.color.a, 0);
+}
+
+TEST_F(VillageDiceTest, KillsWhileWonDiceArriveNeitherLoseNorDoubleOne) {
+    OpenVillage();
+    Asset<PlayerInventoryItemObject>("items/ToolDice").SetAmount(9);
+    Asset<PlayerInventoryItemObject>("items/GoldDice").SetAmount(4);
+    for (const int frames : {0, 1, 2, 3, 9, 20, 33, 50}) {
+        game->KillAndRestart();
+        EXPECT_EQ(StoredDice() + Amount("items/ToolDice") + Amount("items/GoldDice"), 13);
+        game->Wait(static_cast<float>(frames) * Playtest::FrameTime);
+    }
+    AwaitVillage();
+    EXPECT_EQ(StoredDice(), 13);
+}
+
+TEST_F(VillageDiceTest, ADieSpentWhileOthersArriveIsNotStoredAgain) {
+    OpenVillage({.amounts = {{"LumberMill", 1}}});
+    Asset<PlayerInventoryItemObject>("items/ToolDice").SetAmount(12);
+    game->Restart();
+    game->Wait(1.7F);
+    Drop(Tool, "Lumber Mill");
+    ASSERT_GT(Amount("items/ToolDice"), 0);
+    AwaitVillage();
+    EXPECT_EQ(StoredDice(), 11);
+}
+
+TEST_F(VillageDiceTest, EveryUnitInTheAirIsCreditedOnceHoweverTheVillageEnds) {
+    OpenVillage({.amounts = {{"LumberMill", 4}}, .dice = std::vector<Die>(9, {Tool, 6})});
+    const std::vector<std::function<void()>> endings{
+        [this] { game->KillAndRestart(); },
+        [this] { game->Restart(); },
+        [this] {
+            SceneManager::Get().Start(SceneManager::Get().Unload("Meta"));
+            game->Wait(0.1F);
+            SceneManager::Get().Start(SceneManager::Get().Load("Meta"));
+        },
+    };
+    for (const auto& end : endings) {
+        // Before any icon has set off, with some arrived, and with all arrived.
+        for (const float seconds : {0.0F, 1.15F, 2.0F}) {
+            const int resources = Resources();
+            const int dice = StoredDice();
+            Drop(Tool, "Lumber Mill");
+            game->Wait(seconds);
+            end();
+            AwaitVillage();
+            EXPECT_EQ(Resources(), resources + 24) << seconds;
+            EXPECT_EQ(StoredDice(), dice - 1);
+        }
+    }
+}
+
+TEST_F(VillageDiceTest, NeitherAnIdleVillageNorFlyingIconsAllocate) {
+    OpenVillage({.amounts = {{"LumberMill", 4}, {"Castle", 2}, {"CastleTimer", 1'700'000'600}, {"Objectives", 0}},
+                 .dice = {{Tool, 6}, {Gold, 1}}});
+    const auto allocationsIn = [this](float seconds) {
+        const std::uint64_t before = AllocationCount();
+        game->Wait(seconds);
+        return AllocationCount() - before;
+    };
+    game->Wait(12);
+    EXPECT_EQ(allocationsIn(3), 0);
+    Drop(Tool, "Lumber Mill");
+    game->Wait(0.1F);
+    EXPECT_EQ(allocationsIn(0.5F), 0);
+}
+
+} // namespace
