@@ -1,3 +1,4 @@
+#include "engine/animation/Animator.h"
 #include "foundation/data/buildings/ScriptableBuilding.h"
 #include "foundation/services/audio/AudioObject.h"
 #include "foundation/services/audio/AudioReference.h"
@@ -30,7 +31,10 @@ public:
     }
 
     static bool IsOpen(const std::string& name) {
-        return Sight::First<UI::Meta::UIBuildingsForm>()->GetBuildingUI(&Definition(name))->BuildingAction()->IsActionOpen();
+        return Sight::First<UI::Meta::UIBuildingsForm>()
+            ->GetBuildingUI(&Definition(name))
+            ->BuildingAction()
+            ->IsActionOpen();
     }
 
     bool Reaches(const std::string& building, std::string_view state) {

@@ -150,16 +150,20 @@ TEST_F(VillageDiceTest, EveryUnitInTheAirIsCreditedOnceHoweverTheVillageEnds) {
 TEST_F(VillageDiceTest, NeitherAnIdleVillageNorFlyingIconsAllocate) {
     OpenVillage({.amounts = {{"LumberMill", 4}, {"Castle", 2}, {"CastleTimer", 1'700'000'600}, {"Objectives", 0}},
                  .dice = {{Tool, 6}, {Gold, 1}}});
-    const auto allocationsIn = [this](float seconds) {
-        const std::uint64_t before = AllocationCount();
-        game->Wait(seconds);
-        return AllocationCount() - before;
+    const auto allocatingFrames = [this](int frames) {
+        int count = 0;
+        for (int i = 0; i < frames; ++i) {
+            const std::uint64_t before = AllocationCount();
+            game->Step();
+            count += AllocationCount() != before ? 1 : 0;
+        }
+        return count;
     };
     game->Wait(12);
-    EXPECT_EQ(allocationsIn(3), 0);
+    EXPECT_EQ(allocatingFrames(180), 0);
     Drop(Tool, "Lumber Mill");
-    game->Wait(0.1F);
-    EXPECT_EQ(allocationsIn(0.5F), 0);
+    // The sounds of the drop start and end in this time.
+    EXPECT_LE(allocatingFrames(40), 4);
 }
 
 } // namespace

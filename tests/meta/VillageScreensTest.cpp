@@ -47,7 +47,6 @@ TEST_F(VillageScreensTest, TheSpoilsListTheDiceWonAndHoldThemUntilClaimed) {
     const int won = Amount("items/ToolDice") + Amount("items/GoldDice");
     ASSERT_GT(won, 0);
     EnterAgain();
-    game->Capture().SavePng("/tmp/vs/spoils.png"); //SHOT
     EXPECT_TRUE(Shows("\"Quest Complete!\""));
     EXPECT_FALSE(Shows("\"Defeated\""));
     EXPECT_TRUE(Shows(fmt::format("\"+{} HERO XP\"", battle.ExperienceGained())));
@@ -93,7 +92,8 @@ TEST_F(VillageScreensTest, TheTrackerShowsTheFirstOpenObjectiveAndTicksIt) {
     OpenVillage({.amounts = {{"GoldMine", 1}}});
     EXPECT_FALSE(Shows("Objective/Body"));
 
-    Asset<MetaObjectiveCollection>("objectives/Objectives").SetObjectiveTarget(&Asset<Objective>("objectives/forest-boss"));
+    Asset<MetaObjectiveCollection>("objectives/Objectives")
+        .SetObjectiveTarget(&Asset<Objective>("objectives/forest-boss"));
     const auto& tracker = *Sight::First<UI::Meta::StatusBar::UIObjectiveTracker>();
     EXPECT_TRUE(tracker.IsAnimating());
     EXPECT_TRUE(game->WaitUntil([&tracker] { return !tracker.IsAnimating(); }));
@@ -112,8 +112,6 @@ TEST_F(VillageScreensTest, TheFanfareIgnoresTapsUntilItHasPlayedAndThenStartsThe
     Service<SignalBus>().Fire(ShowGrandObjectiveCompleteSignal{.Objective = &Asset<Objective>("objectives/quarry")});
     game->Wait(0.5F);
     game->Tap("640,100");
-    game->Wait(0.4F); //SHOT
-    game->Capture().SavePng("/tmp/vs/fanfare.png"); //SHOT
     game->Wait(2);
     EXPECT_EQ(starts, 0);
     game->Tap("\"Tap to continue\"");

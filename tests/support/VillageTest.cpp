@@ -1,5 +1,6 @@
 #include "support/VillageTest.h"
 
+#include "engine/core/Engine.h"
 #include "engine/preferences/Preferences.h"
 #include "engine/scene/SceneManager.h"
 #include "foundation/data/inventory/PlayerInventoryItemObject.h"
@@ -19,6 +20,7 @@ constexpr int GoldFaces = 102;
 
 void WriteSave(const std::filesystem::path& saveDir, const VillageTest::Save& save) {
     std::filesystem::create_directories(saveDir);
+    const Engine engine;
     Preferences preferences(saveDir);
     preferences.SetInt("TutorialState", static_cast<int>(ETutorialStep::All));
     for (const auto& [name, amount] : save.amounts) {
