@@ -1,5 +1,6 @@
-#include "foundation/data/buildings/ScriptableBuilding.h"
 #include "meta/animation/AnimationSystems.h"
+
+#include "foundation/data/buildings/ScriptableBuilding.h"
 #include "support/EngineTest.h"
 
 #include <gmock/gmock.h>
@@ -17,7 +18,8 @@ states: {A: {clip: village/DefaultBuildingIdle}, B: {clip: village/DefaultBuildi
 )");
     const auto body = [this](const std::string& id) {
         SceneObject& building = Spawn("{template: village/building, Building: ~, Animator: {controller: flawed}}");
-        Get<BuildingAnimationSystem>(building, ".").Init(Content::Get().Load<ScriptableBuilding>(id).BuildingAnimations());
+        Get<BuildingAnimationSystem>(building, ".")
+            .Init(Content::Get().Load<ScriptableBuilding>(id).BuildingAnimations());
         EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("CompleteUpgrade")));
         return &Get<Transform>(building, "Art/Built/Body");
     };
