@@ -26,6 +26,9 @@ public:
 
     ~VillageTest() override;
 
+    // Replaces one of the game's content files, before the game is started.
+    void WriteContent(const std::string& path, const std::string& text) { folder.Write("content/" + path, text); }
+
     // Returns once the dice have settled.
     void OpenVillage(const Save& save = {}, LaunchOptions options = {});
     // Waits for that after a restart.
