@@ -31,7 +31,11 @@ ContentNode* FindChild(ContentNode& object, std::string_view name) {
 }
 
 // A value that is just "$name" becomes the parameter, whatever its shape; inside a longer text it becomes its text.
+// So does a key, which lets a template leave the type of a component open.
 void Substitute(ContentNode& node, const ContentNode& parameters) {
+    if (const ContentNode* name = node.key.starts_with('$') ? parameters.Find(node.key.substr(1)) : nullptr) {
+        node.key = name->text;
+    }
     for (ContentNode& item : node.items) {
         Substitute(item, parameters);
     }

@@ -7,6 +7,8 @@ constexpr float Fringe = 0.04F;
 constexpr float SpriteHeight = 1.1F;
 constexpr float SpriteGap = 0.05F;
 
+constexpr char32_t Arrow = 0x2192;
+
 constexpr float ShrinkStep = 0.96F;
 // A text given exactly its measured width must not wrap over a rounding error.
 constexpr float Slack = 0.01F;
@@ -38,6 +40,13 @@ void TextLayout::SetText(std::string_view text, const TextFormat& textFormat, co
     shapes.clear();
     for (const MarkedCharacter& character : characters) {
         shapes.push_back(ShapeOf(character));
+    }
+    // The heading fonts have an arrow, which is drawn in the place of "->".
+    for (std::size_t i = 1; format.font != Typeface::Body && i < characters.size(); ++i) {
+        if (characters[i - 1].code == '-' && characters[i].code == '>') {
+            shapes[i - 1] = ShapeOf({.code = Arrow});
+            shapes[i] = {};
+        }
     }
     vertices.clear();
     indices.clear();
