@@ -1,8 +1,13 @@
 #pragma once
 
+#include "engine/content/ObjectTemplate.h"
 #include "engine/di/Container.h"
 #include "engine/di/Installer.h"
 #include "foundation/GameTypes.h"
+
+namespace UI::Core::Character {
+class ScrollingBattleText;
+}
 
 // Sets up the world scene.
 class CoreInstaller : public Installer {
@@ -12,4 +17,5 @@ public:
 
 private:
     ScriptableInventoryDataFetcher* dataFetcher = nullptr;
+    Template<UI::Core::Character::ScrollingBattleText> scrollingBattleTextTemplate;
 };

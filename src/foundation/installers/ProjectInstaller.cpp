@@ -1,5 +1,6 @@
 #include "foundation/installers/ProjectInstaller.h"
 
+#include "battle/presentation/bars/PassiveEffectIndicator.h"
 #include "battle/rules/bodies/PoolableEffects.h"
 #include "battle/rules/characters/EnemyCharacter.h"
 #include "battle/rules/characters/PlayerCharacter.h"
@@ -34,6 +35,7 @@ void ProjectInstaller::Describe(Fields& fields) {
     fields.Required("distributionCollection", distributionCollection);
     fields.Required("hitImpact", hitImpact);
     fields.Required("deathEffect", deathEffect);
+    fields.Required("passiveEffectIndicatorTemplate", passiveEffectIndicatorTemplate);
 }
 
 void ProjectInstaller::InstallBindings(Container& container) {
@@ -56,5 +58,6 @@ void ProjectInstaller::InstallBindings(Container& container) {
     container.Bind<MapEventData::Factory>();
     container.Bind<PoolableHitEffect::Factory>("Hit Effect Pool", hitImpact, EffectPoolSize).Eager();
     container.Bind<PoolableDeathEffect::Factory>("Death Effect Pool", deathEffect, EffectPoolSize).Eager();
+    container.Bind<UI::Core::Character::PassiveEffectIndicator::Factory>("Applied Passives Pool", passiveEffectIndicatorTemplate, EffectPoolSize).Eager();
     container.Bind<MapFetcher>().Eager();
 }

@@ -6,6 +6,10 @@
 #include "foundation/GameTypes.h"
 #include "foundation/data/hero/PlayerInventory.h"
 
+namespace UI::Core::Character {
+class PassiveEffectIndicator;
+}
+
 // Sets up what lasts for the whole run: the saved inventory, the hero and the map.
 class ProjectInstaller : public Installer {
 public:
@@ -22,4 +26,5 @@ private:
     BattleIndexDistributionCollection* distributionCollection = nullptr;
     Template<PoolableHitEffect> hitImpact;
     Template<PoolableDeathEffect> deathEffect;
+    Template<UI::Core::Character::PassiveEffectIndicator> passiveEffectIndicatorTemplate;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/presentation/texts/UIFloatingText.h"
+#include "battle/presentation/UIFloatingText.h"
 #include "battle/rules/characters/PlayerCharacter.h"
 #include "engine/animation/Tween.h"
 #include "engine/di/Container.h"

@@ -62,7 +62,7 @@ Task<> DiceAnimator::BumpDice(int result, CancellationToken skipToken) {
 }
 
 void DiceAnimator::FloatBumpText(bool max) {
-    floatingTextFactory->Create(max ? "MAX" : "+1", imageDieIcon->GetTransform(), Vec3(0), true);
+    floatingTextFactory->Create(max ? "MAX" : "+1", imageDieIcon->GetRectTransform(), Vec3(0), true);
 }
 
 void DiceAnimator::SetDie(int face, bool odd, bool showParticles, bool showTintedFace) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/presentation/texts/UIFloatingText.h"
+#include "battle/presentation/UIFloatingText.h"
 #include "engine/animation/Ease.h"
 #include "engine/animation/ParticleEmitter.h"
 #include "engine/async/Cancellation.h"

@@ -2,7 +2,7 @@
 
 #include "battle/presentation/dice/DiceAnimator.h"
 #include "battle/presentation/queue/AbilityUI.h"
-#include "battle/presentation/texts/UIFloatingText.h"
+#include "battle/presentation/UIFloatingText.h"
 #include "battle/rules/abilities/AbilityResult.h"
 #include "battle/rules/abilities/DiceAbility.h"
 #include "battle/rules/abilities/OverallAbilityResult.h"

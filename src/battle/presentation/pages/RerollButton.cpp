@@ -54,7 +54,7 @@ void RerollButton::UpdateChargeCount(OverallAbilityResult& overall) {
 
 void RerollButton::Refuse(std::string_view reason) {
     audioManager->PlaySound(refusalSfx);
-    floatingTextFactory->Create(reason, imageButton->GetTransform(), Vec3(0), false);
+    floatingTextFactory->Create(reason, imageButton->GetRectTransform(), Vec3(0), false);
 }
 
 } // namespace UI::Core::Character

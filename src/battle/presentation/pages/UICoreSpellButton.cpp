@@ -17,9 +17,6 @@ namespace {
 
 constexpr float DimTime = 0.125F;
 
-// Keeps a refusal clear of the names beside this button's.
-constexpr Vec3 RefusalOffset{0, 110, 0};
-
 // These act on the dice at once, and leave nothing in the turn that could be taken out again.
 bool IsIrreversible(const Ability* ability) {
     return dynamic_cast<const CunningAbility*>(ability) != nullptr || dynamic_cast<const RerollAbility*>(ability) != nullptr;
@@ -128,7 +125,7 @@ void UICoreSpellButton::Dim(bool dimmed) {
 void UICoreSpellButton::Refuse(std::string_view reason) {
     SetToggleWithoutSignaling(!toggle->IsOn());
     audioManager->PlaySound(refusalSfx);
-    floatingTextFactory->Create(reason, toggle->GetTransform(), RefusalOffset, false);
+    floatingTextFactory->Create(reason, toggle->GetRectTransform(), Vec3(0), false);
 }
 
 } // namespace UI::Core::Character

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "battle/presentation/pages/PlayerTurnGate.h"
-#include "battle/presentation/texts/UIFloatingText.h"
+#include "battle/presentation/UIFloatingText.h"
 #include "battle/rules/characters/PlayerCharacter.h"
 #include "engine/di/Container.h"
 #include "engine/di/SignalBus.h"

@@ -1,5 +1,6 @@
 #include "battle/rules/abilities/Abilities.h"
 
+#include "battle/presentation/dice/DiceUI.h"
 #include "battle/rules/abilities/AbilityResult.h"
 #include "battle/rules/abilities/CompositeAbility.h"
 #include "battle/rules/abilities/DiceAbility.h"
@@ -98,13 +99,22 @@ int RerollAbility::Value(const OverallAbilityResult& overall) const {
 }
 
 Task<> CunningAbility::ApplyCunning(std::shared_ptr<OverallAbilityResult> overall,
-                                    CancellationToken /*skipToken*/) const {
+                                    CancellationToken skipToken) const {
     overall->ResetRoll(false);
     for (const auto& die : std::vector(overall->DiceResults())) {
-        die->SetResult(die->Result() + amountToAdd);
+        const int before = die->Result();
+        die->SetResult(before + amountToAdd);
+        if (DiceUI* widget = die->DiceUI()) {
+            co_await widget->Start(widget->BumpDice(die->Result(), die->Result() == before, skipToken));
+        }
+    }
+    for (const auto& result : std::vector(overall->Results())) {
+        const Ref<::AbilityUI> widget = result->UIInstance();
+        if (widget && dynamic_cast<CompositeAbilityResult*>(result.get()) == nullptr) {
+            co_await widget->Start(widget->SetResult(overall, result, skipToken));
+        }
     }
     overall->ApplyResults();
-    co_return;
 }
 
 void ApplyEffectAbility::ApplyResult(OverallAbilityResult& overall, const AbilityResult& /*abilityResult*/) {

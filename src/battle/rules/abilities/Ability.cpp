@@ -1,5 +1,6 @@
 #include "battle/rules/abilities/Ability.h"
 
+#include "battle/presentation/queue/AbilityUI.h"
 #include "battle/rules/abilities/AbilityResult.h"
 #include "battle/rules/abilities/OverallAbilityResult.h"
 #include "engine/content/Fields.h"
@@ -11,6 +12,7 @@
 namespace Game::Core::Abilities {
 
 void Ability::Describe(Fields& fields) {
+    fields.Optional("abilityUI", abilityUI);
     fields.Optional("abilitySfx", abilitySfx);
 }
 

@@ -1,5 +1,6 @@
 #include "battle/rules/abilities/AbilityResult.h"
 
+#include "battle/presentation/queue/AbilityWidgets.h"
 #include "battle/rules/abilities/CompositeAbility.h"
 #include "battle/rules/abilities/OverallAbilityResult.h"
 #include "foundation/data/hero/Spells.h"
@@ -11,6 +12,14 @@ void AbilityResult::UpdateResult(OverallAbilityResult& overall) {
     onResultUpdated.Raise(*this);
 }
 
+Ref<AbilityUI> AbilityResult::SetUIInstance(Transform& parent, AbilityAlignment alignment, const CancellationToken& skipToken) {
+    if (ability->AbilityUI()) {
+        uiInstance = &ability->AbilityUI().Instantiate(parent);
+        uiInstance->Initialize(*this, alignment, skipToken);
+    }
+    return uiInstance;
+}
+
 CompositeAbilityResult::CompositeAbilityResult(CompositeAbility& ability, AbilityResults subAbilityResults)
     : AbilityResult(ability), subAbilityResults(std::move(subAbilityResults)) {}
 
@@ -18,6 +27,16 @@ void CompositeAbilityResult::UpdateResult(OverallAbilityResult& overall) {
     for (const auto& member : subAbilityResults) {
         member->UpdateResult(overall);
     }
+}
+
+Ref<AbilityUI> CompositeAbilityResult::SetUIInstance(Transform& parent, AbilityAlignment alignment, const CancellationToken& skipToken) {
+    const Ref<AbilityUI> widget = AbilityResult::SetUIInstance(parent, alignment, skipToken);
+    if (const auto* group = dynamic_cast<const CompositeAbilityUI*>(widget.Get())) {
+        for (const auto& member : subAbilityResults) {
+            member->SetUIInstance(group->Content(), alignment, skipToken);
+        }
+    }
+    return widget;
 }
 
 PowerAbilityResult::PowerAbilityResult(ActiveSpellInventoryItemObject& power, int result)

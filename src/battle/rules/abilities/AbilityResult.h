@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/async/Cancellation.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "foundation/GameTypes.h"
@@ -27,6 +28,9 @@ public:
     // The widget that shows it, if any.
     Ref<AbilityUI> UIInstance() const { return uiInstance; }
 
+    // Makes that widget. An ability without one has nothing to show, and gives null.
+    virtual Ref<AbilityUI> SetUIInstance(Transform& parent, AbilityAlignment alignment, const CancellationToken& skipToken);
+
     Event<AbilityResult&> onResultUpdated;
 
 private:
@@ -42,6 +46,7 @@ public:
 
     const AbilityResults& SubAbilityResults() const { return subAbilityResults; }
     void UpdateResult(OverallAbilityResult& overall) override;
+    Ref<AbilityUI> SetUIInstance(Transform& parent, AbilityAlignment alignment, const CancellationToken& skipToken) override;
 
 private:
     AbilityResults subAbilityResults;

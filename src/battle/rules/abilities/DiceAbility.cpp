@@ -1,5 +1,6 @@
 #include "battle/rules/abilities/DiceAbility.h"
 
+#include "battle/presentation/dice/DiceUI.h"
 #include "battle/rules/abilities/OverallAbilityResult.h"
 #include "battle/rules/abilities/RollScript.h"
 #include "engine/content/Fields.h"
@@ -43,6 +44,10 @@ int DiceAbility::GetRoll(const OverallAbilityResult& overall) const {
 
 DiceResult::DiceResult(::DiceAbility& ability, int result) : AbilityResult(ability), die(&ability) {
     SetResult(result);
+}
+
+DiceUI* DiceResult::DiceUI() const {
+    return dynamic_cast<::DiceUI*>(UIInstance().Get());
 }
 
 void DiceResult::SetResult(int value) {

@@ -42,6 +42,9 @@ public:
 
     ::DiceAbility* DiceAbility() const { return die; }
 
+    // Null while the die is not shown.
+    ::DiceUI* DiceUI() const;
+
     void SetResult(int value) final;
     void UpdateResult(OverallAbilityResult& overall) override;
 
