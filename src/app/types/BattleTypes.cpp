@@ -1,5 +1,4 @@
 #include "app/types/Types.h"
-
 #include "battle/presentation/bars/UIManaContainer.h"
 #include "battle/presentation/dice/DiceUI.h"
 #include "battle/presentation/form/TurnObject.h"
@@ -14,7 +13,8 @@ void AddBattleTypes(TypeRegistry& types) {
     types.Add<UI::Forms::UIBattleForm, UI::Forms::TurnObject>();
     types.Add<PlayerUI, EnemyUI, RollBar, RerollButton, PowerBar, UICoreSpellButton, ItemSideBar>();
     types.Add<EnemyAttackUI, CleaveButton, ActiveEnemyArrowUI>();
-    types.Add<AbilityQueueUI, AttackDamageUI, StaticAbilityUI, ModifierAbilityUI, CompositeAbilityUI, AdditiveCompositeAbilityUI, AbilityQueueDividerUI, DiceUI, DiceAnimator>();
+    types.Add<AbilityQueueUI, AttackDamageUI, StaticAbilityUI, ModifierAbilityUI, CompositeAbilityUI,
+              AdditiveCompositeAbilityUI, AbilityQueueDividerUI, DiceUI, DiceAnimator>();
     types.Add<HealthUI, FillableBar, UIHeroStatus, UIManaContainer, PassiveEffectIndicator, ScrollingBattleText>();
     types.Add<UI::Core::Inventory::PlayerInventoryCounter, UI::Core::Inventory::UIInventoryItem>();
 }

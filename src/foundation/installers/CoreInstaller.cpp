@@ -23,5 +23,8 @@ void CoreInstaller::InstallBindings(Container& container) {
     DI::Signals::CoreSignalInstaller().InstallBindings(container);
     container.Bind<TurnManager>();
     container.Bind<UI::Core::Character::PlayerTurnGate>().Eager();
-    container.Bind<UI::Core::Character::ScrollingBattleText::Factory>("Scrolling Battle Text Pool", scrollingBattleTextTemplate, TextPoolSize).Eager();
+    container
+        .Bind<UI::Core::Character::ScrollingBattleText::Factory>("Scrolling Battle Text Pool",
+                                                                 scrollingBattleTextTemplate, TextPoolSize)
+        .Eager();
 }

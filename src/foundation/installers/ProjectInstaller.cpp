@@ -58,6 +58,9 @@ void ProjectInstaller::InstallBindings(Container& container) {
     container.Bind<MapEventData::Factory>();
     container.Bind<PoolableHitEffect::Factory>("Hit Effect Pool", hitImpact, EffectPoolSize).Eager();
     container.Bind<PoolableDeathEffect::Factory>("Death Effect Pool", deathEffect, EffectPoolSize).Eager();
-    container.Bind<UI::Core::Character::PassiveEffectIndicator::Factory>("Applied Passives Pool", passiveEffectIndicatorTemplate, EffectPoolSize).Eager();
+    container
+        .Bind<UI::Core::Character::PassiveEffectIndicator::Factory>("Applied Passives Pool",
+                                                                    passiveEffectIndicatorTemplate, EffectPoolSize)
+        .Eager();
     container.Bind<MapFetcher>().Eager();
 }

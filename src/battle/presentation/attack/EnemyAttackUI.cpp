@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/di/Container.h"
+#include "engine/render/SpriteField.h"
 #include "foundation/services/SkippableSequence.h"
 
 #include <algorithm>
@@ -20,7 +21,8 @@ constexpr TimeSpan SwingTime(250);
 constexpr TimeSpan PauseAfterHit(250);
 
 bool Cleaves(const OverallAbilityResult& roll) {
-    return std::ranges::any_of(roll.Results(), [](const auto& result) { return dynamic_cast<CleaveAbility*>(result->Ability()) != nullptr; });
+    return std::ranges::any_of(
+        roll.Results(), [](const auto& result) { return dynamic_cast<CleaveAbility*>(result->Ability()) != nullptr; });
 }
 
 } // namespace
@@ -42,7 +44,7 @@ void EnemyAttackUI::Construct(Container& container) {
     container.Inject(signalBus, playerCharacter, audioManager, gate);
 }
 
-void EnemyAttackUI::Set(const LineUp& enemies, std::shared_ptr<EnemyCharacter> enemy) {
+void EnemyAttackUI::Set(const Game::World::LineUp& enemies, std::shared_ptr<EnemyCharacter> enemy) {
     allEnemies = enemies;
     character = std::move(enemy);
     if (character && followTargetUI) {
@@ -93,7 +95,8 @@ bool EnemyAttackUI::ActiveCondition(const OverallAbilityResult& roll) const {
     return !Cleaves(roll);
 }
 
-void EnemyAttackUI::UpdateLook(const OverallAbilityResult& roll, const EnemyCharacter* enemy, const LineUp& /*enemies*/) {
+void EnemyAttackUI::UpdateLook(const OverallAbilityResult& roll, const EnemyCharacter* enemy,
+                               const Game::World::LineUp& /*enemies*/) {
     if (enemy == nullptr) {
         return;
     }
@@ -138,13 +141,14 @@ Task<bool> EnemyAttackUI::Strike(std::shared_ptr<OverallAbilityResult> roll, Can
     const bool cleave = Cleaves(*roll);
     const int splashPower = playerCharacter->PassiveEffectHandler().SplashDamage() ? roll->LowestDie() : 0;
 
-    LineUp targets = allEnemies;
-    std::erase_if(targets, [&](const auto& enemy) { return !enemy->HealthHandler().IsAlive() || (!cleave && enemy != character); });
-    std::ranges::stable_partition(targets, [this](const auto& enemy) { return enemy == character; });
+    Game::World::LineUp targets = allEnemies;
+    std::erase_if(targets, [&](const auto& enemy) {
+        return !enemy->HealthHandler().IsAlive() || (!cleave && enemy != character);
+    });
 
     std::vector<Task<bool>> hits;
     for (const auto& target : targets) {
-        LineUp others = allEnemies;
+        Game::World::LineUp others = allEnemies;
         std::erase(others, target);
         hits.push_back(ApplyAbilitiesAndSplash(target, roll, splashPower, std::move(others), skipToken));
     }
@@ -153,7 +157,9 @@ Task<bool> EnemyAttackUI::Strike(std::shared_ptr<OverallAbilityResult> roll, Can
 }
 
 // A blow at someone who has died in the meantime does nothing.
-Task<bool> EnemyAttackUI::ApplyAbilitiesAndSplash(std::shared_ptr<EnemyCharacter> primaryTarget, std::shared_ptr<OverallAbilityResult> roll, int splashPower, LineUp otherEnemies, CancellationToken skipToken) {
+Task<bool> EnemyAttackUI::ApplyAbilitiesAndSplash(std::shared_ptr<EnemyCharacter> primaryTarget,
+                                                  std::shared_ptr<OverallAbilityResult> roll, int splashPower,
+                                                  Game::World::LineUp otherEnemies, CancellationToken skipToken) {
     bool killed = co_await primaryTarget->ApplyAbilities(roll, skipToken);
     if (splashPower != 0) {
         for (const auto& other : otherEnemies) {

@@ -29,7 +29,7 @@ public:
     void Construct(Container& container) override;
 
     // The enemy is null for a button that strikes them all.
-    void Set(const LineUp& enemies, std::shared_ptr<EnemyCharacter> enemy);
+    void Set(const Game::World::LineUp& enemies, std::shared_ptr<EnemyCharacter> enemy);
 
     void SubscribeSignalsAndEvents();
     void UnsubscribeSignals();
@@ -38,10 +38,13 @@ public:
     Task<> AttackAndSignal();
 
     // Gives whether anyone died.
-    static Task<bool> ApplyAbilitiesAndSplash(std::shared_ptr<EnemyCharacter> primaryTarget, std::shared_ptr<OverallAbilityResult> roll, int splashPower, LineUp otherEnemies, CancellationToken skipToken);
+    static Task<bool> ApplyAbilitiesAndSplash(std::shared_ptr<EnemyCharacter> primaryTarget,
+                                              std::shared_ptr<OverallAbilityResult> roll, int splashPower,
+                                              Game::World::LineUp otherEnemies, CancellationToken skipToken);
 
 protected:
-    virtual void UpdateLook(const OverallAbilityResult& roll, const EnemyCharacter* enemy, const LineUp& enemies);
+    virtual void UpdateLook(const OverallAbilityResult& roll, const EnemyCharacter* enemy,
+                            const Game::World::LineUp& enemies);
     virtual bool ActiveCondition(const OverallAbilityResult& roll) const;
 
 private:
@@ -66,7 +69,7 @@ private:
 
     std::shared_ptr<EnemyCharacter> character;
     std::shared_ptr<OverallAbilityResult> playerAttack;
-    LineUp allEnemies;
+    Game::World::LineUp allEnemies;
     std::vector<Subscription> subscriptions;
     bool subscribed = false;
 };
@@ -74,7 +77,9 @@ private:
 // Takes the place of all the enemies' buttons when the roll cleaves.
 class CleaveButton : public EnemyAttackUI {
 protected:
-    bool ActiveCondition(const OverallAbilityResult& roll) const override { return !EnemyAttackUI::ActiveCondition(roll); }
+    bool ActiveCondition(const OverallAbilityResult& roll) const override {
+        return !EnemyAttackUI::ActiveCondition(roll);
+    }
 };
 
 } // namespace UI::Core::Character

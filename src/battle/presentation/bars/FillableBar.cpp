@@ -49,7 +49,8 @@ void FillableBar::SetCurrentAmountText(int amount) {
 void FillableBar::SetPending(int maxAmount, int pendingAmount) {
     ResetPending();
     if (pendingAmount != 0) {
-        SetFill(&imgPending->GetRectTransform(), std::min(Fraction(pendingAmount, maxAmount), rectFill->Size().x / defaultWidth));
+        SetFill(&imgPending->GetRectTransform(),
+                std::min(Fraction(pendingAmount, maxAmount), rectFill->Size().x / defaultWidth));
         pendingBlink = Tweens::Fade(*imgPending, 0, 0.5F).From(1).SetLoops(Tween::Forever, Tween::Loop::Yoyo);
     }
 }
@@ -59,7 +60,8 @@ void FillableBar::ResetPending() {
     SetFill(&imgPending->GetRectTransform(), 0);
 }
 
-Task<> FillableBar::TweenAmount(int currentAmount, int targetAmount, int maxAmount, std::function<void()> preBarFlashAction, CancellationToken skipToken) {
+Task<> FillableBar::TweenAmount(int currentAmount, int targetAmount, int maxAmount,
+                                std::function<void()> preBarFlashAction, CancellationToken skipToken) {
     const float from = Fraction(currentAmount, maxAmount);
     const float to = Fraction(targetAmount, maxAmount);
     ResetPending();

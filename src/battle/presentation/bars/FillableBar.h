@@ -30,7 +30,8 @@ public:
     void SetPending(int maxAmount, int pendingAmount);
     void ResetPending();
 
-    Task<> TweenAmount(int currentAmount, int targetAmount, int maxAmount, std::function<void()> preBarFlashAction, CancellationToken skipToken);
+    Task<> TweenAmount(int currentAmount, int targetAmount, int maxAmount, std::function<void()> preBarFlashAction,
+                       CancellationToken skipToken);
 
 private:
     Ref<RectTransform> rectFill;

@@ -6,6 +6,7 @@
 #include "engine/animation/Tweens.h"
 #include "engine/async/Wait.h"
 #include "engine/content/Fields.h"
+#include "engine/render/SpriteField.h"
 #include "foundation/signals/ProjectSignals.h"
 
 #include <algorithm>
@@ -55,7 +56,8 @@ void HealthUI::SetCharacter(AbstractCharacter& value, Ref<Transform> followed, b
     }
 
     if (dynamic_cast<EnemyCharacter*>(&value) != nullptr) {
-        Listen(signalBus->On<PlayerRolledSignal>(), [this](const PlayerRolledSignal& signal) { PreviewDamage(signal.Roll->Damage()); });
+        Listen(signalBus->On<PlayerRolledSignal>(),
+               [this](const PlayerRolledSignal& signal) { PreviewDamage(signal.Roll->Damage()); });
         Listen(signalBus->On<ApplySpellSignal>(), [this] { PreviewDamage(0); });
         Listen(signalBus->On<RemoveSpellSignal>(), [this] { PreviewDamage(0); });
         Listen(signalBus->On<AttackStartedSignal>(), [this] { PreviewDamage(0); });
@@ -86,7 +88,8 @@ void HealthUI::Refresh() {
 Task<> HealthUI::OnHealthChanged(HealthChange change) {
     Tweens::PunchPosition(*rectContent, Vec3(punchOffset, 0), puchDuration);
     const int before = std::exchange(health, change.Amount);
-    return healthFillableBar->TweenAmount(before, health, HealthHandler()->MaxHealth(), [this, change] { ShowChange(change); }, {});
+    return healthFillableBar->TweenAmount(before, health, HealthHandler()->MaxHealth(),
+                                          [this, change] { ShowChange(change); }, {});
 }
 
 void HealthUI::OnEffectApplied(AppliedPassive& passive) {

@@ -34,7 +34,9 @@ public:
     // Null without a combatant.
     ::HealthHandler* HealthHandler() const { return character ? &character->HealthHandler() : nullptr; }
     ::ManaHandler* ManaHandler() const { return character ? &character->ManaHandler() : nullptr; }
-    ::PassiveEffectHandler* PassiveEffectHandler() const { return character ? &character->PassiveEffectHandler() : nullptr; }
+    ::PassiveEffectHandler* PassiveEffectHandler() const {
+        return character ? &character->PassiveEffectHandler() : nullptr;
+    }
 
     void SetArmor(int armor);
     void SetCharacterName(const std::string& name) { textName->SetText(name); }

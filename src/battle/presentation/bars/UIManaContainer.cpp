@@ -6,8 +6,9 @@
 #include "engine/scene/RectTransform.h"
 #include "foundation/signals/ProjectSignals.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+
+#include <algorithm>
 
 namespace UI::Core::Character {
 

@@ -44,7 +44,8 @@ Task<> DiceAnimator::DoRoll(int result, CancellationToken skipToken) {
     }
 
     ResetRotator();
-    Tweens::PunchPosition(*_rectTransformRotator, Math::Right * rollPositionOffset, rollDuration).SetEase(Ease::OutElastic);
+    Tweens::PunchPosition(*_rectTransformRotator, Math::Right * rollPositionOffset, rollDuration)
+        .SetEase(Ease::OutElastic);
     const float faceTime = rollAmount > 0 ? rollDuration / static_cast<float>(rollAmount) : 0;
     for (int i = 0; i < rollAmount; ++i) {
         SetDie(Random::Cosmetic().Range(1, diceFaces->Count() + 1), i % 2 != 0, false, true);
@@ -56,7 +57,8 @@ Task<> DiceAnimator::DoRoll(int result, CancellationToken skipToken) {
 }
 
 Task<> DiceAnimator::BumpDice(int result, CancellationToken skipToken) {
-    const Tween bump = Tweens::PunchPosition(imageDieIcon->GetTransform(), Math::Up * rollPositionOffset, rollDuration).SetEase(Ease::OutElastic);
+    const Tween bump = Tweens::PunchPosition(imageDieIcon->GetTransform(), Math::Up * rollPositionOffset, rollDuration)
+                           .SetEase(Ease::OutElastic);
     SetDie(result, result % 2 != 0, true, true);
     co_await bump.CompleteOn(skipToken);
 }
@@ -113,7 +115,9 @@ void DiceAnimator::Flash() {
     flash.SetEnabled(true);
     flash.SetSprite(imageDieIcon->GetSprite());
     Tweens::Tint(flash, Color::White().WithAlpha(0), flashDuration).From(Color::White()).SetEase(flashColorEasing);
-    Tweens::Scale(flash.GetTransform(), Vec3(flashScale), flashDuration).From(imageDieIcon->GetTransform().LocalScale()).SetEase(flashScaleEasing);
+    Tweens::Scale(flash.GetTransform(), Vec3(flashScale), flashDuration)
+        .From(imageDieIcon->GetTransform().LocalScale())
+        .SetEase(flashScaleEasing);
 }
 
 } // namespace UI::Core::Abilities

@@ -26,9 +26,11 @@ void DiceUI::Initialize(AbilityResult& result, AbilityAlignment alignment, const
     AbilityUI::Initialize(result, alignment, skipToken);
 }
 
-Task<> DiceUI::SetResult(std::shared_ptr<OverallAbilityResult> /*overall*/, std::shared_ptr<AbilityResult> result, CancellationToken skipToken) {
+Task<> DiceUI::SetResult(std::shared_ptr<OverallAbilityResult> /*overall*/, std::shared_ptr<AbilityResult> result,
+                         CancellationToken skipToken) {
     roll.Stop();
-    roll = diceAnimator->Start(rollDice ? diceAnimator->DoRoll(result->Result(), skipToken) : diceAnimator->BumpDice(result->Result(), skipToken));
+    roll = diceAnimator->Start(rollDice ? diceAnimator->DoRoll(result->Result(), skipToken)
+                                        : diceAnimator->BumpDice(result->Result(), skipToken));
     co_await roll;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "battle/presentation/UIFloatingText.h"
 #include "battle/presentation/dice/DiceAnimator.h"
 #include "battle/presentation/queue/AbilityUI.h"
-#include "battle/presentation/UIFloatingText.h"
 #include "battle/rules/abilities/AbilityResult.h"
 #include "battle/rules/abilities/DiceAbility.h"
 #include "battle/rules/abilities/OverallAbilityResult.h"
@@ -31,7 +31,8 @@ public:
     bool IsRolling() const { return roll.IsRunning(); }
 
     void Initialize(AbilityResult& result, AbilityAlignment alignment, const CancellationToken& skipToken) override;
-    Task<> SetResult(std::shared_ptr<OverallAbilityResult> overall, std::shared_ptr<AbilityResult> result, CancellationToken skipToken) override;
+    Task<> SetResult(std::shared_ptr<OverallAbilityResult> overall, std::shared_ptr<AbilityResult> result,
+                     CancellationToken skipToken) override;
 
     Task<> BumpDice(int result, bool max, CancellationToken skipToken);
     void ToggleLock(bool locked);

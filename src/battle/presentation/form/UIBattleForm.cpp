@@ -11,6 +11,7 @@
 #include "world/events/BattleEventData.h"
 
 #include <fmt/format.h>
+
 #include <vector>
 
 namespace UI::Forms {
@@ -77,7 +78,7 @@ Task<> UIBattleForm::OnBattleStart(IntroTransitionToEventSceneStarted signal) {
     }
 }
 
-void UIBattleForm::CreateWidgets(const LineUp& enemies) {
+void UIBattleForm::CreateWidgets(const Game::World::LineUp& enemies) {
     if (!playerHealthUI) {
         playerHealthUI = &healthUITemplate.Instantiate(*overlayParent);
         playerHealthUI->SetCharacter(*playerCharacter, nullptr, true);

@@ -49,7 +49,7 @@ private:
     void OnCharacterDeath(const CharacterDiedSignal& signal);
     void OnEventFinished() { Reset(); }
 
-    void CreateWidgets(const LineUp& enemies);
+    void CreateWidgets(const Game::World::LineUp& enemies);
     Wait Unpaused() const;
 
     template <class Page>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/async/Owner.h"
 #include "engine/di/SignalBus.h"
 
 namespace UI::Core::Character {

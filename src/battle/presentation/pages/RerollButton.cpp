@@ -2,6 +2,7 @@
 
 #include "battle/rules/abilities/DiceAbility.h"
 #include "engine/content/Fields.h"
+#include "engine/render/SpriteField.h"
 
 #include <algorithm>
 

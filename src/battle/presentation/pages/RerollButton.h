@@ -1,7 +1,7 @@
 #pragma once
 
-#include "battle/presentation/pages/PlayerTurnGate.h"
 #include "battle/presentation/UIFloatingText.h"
+#include "battle/presentation/pages/PlayerTurnGate.h"
 #include "battle/rules/abilities/Abilities.h"
 #include "battle/rules/abilities/Ability.h"
 #include "battle/rules/abilities/OverallAbilityResult.h"

@@ -19,7 +19,8 @@ constexpr float DimTime = 0.125F;
 
 // These act on the dice at once, and leave nothing in the turn that could be taken out again.
 bool IsIrreversible(const Ability* ability) {
-    return dynamic_cast<const CunningAbility*>(ability) != nullptr || dynamic_cast<const RerollAbility*>(ability) != nullptr;
+    return dynamic_cast<const CunningAbility*>(ability) != nullptr ||
+           dynamic_cast<const RerollAbility*>(ability) != nullptr;
 }
 
 } // namespace
@@ -32,6 +33,7 @@ void UICoreSpellButton::Describe(Fields& fields) {
     fields.Required("icon", icon);
     fields.Required("fadedIconOverlay", fadedIconOverlay);
     fields.Optional("fadeActiveOpacity", fadeActiveOpacity);
+    fields.Required("toggleSfx", toggleSfx);
     fields.Required("refusalSfx", refusalSfx);
 }
 
@@ -96,6 +98,7 @@ void UICoreSpellButton::OnAbilityToggled(bool active) {
         Refuse("On cooldown");
     } else {
         toggle->SetInteractable(false);
+        audioManager->PlaySound(toggleSfx);
         if (active) {
             signalBus->Fire(ApplySpellSignal{.Spell = Power()});
         } else {
@@ -108,7 +111,8 @@ void UICoreSpellButton::OnAbilityToggled(bool active) {
 void UICoreSpellButton::ApplyPassive() {
     const auto* passive = dynamic_cast<PassiveSpellInventoryItemObject*>(spell);
     PassiveEffectHandler& effects = playerCharacter->PassiveEffectHandler();
-    if (passive != nullptr && std::ranges::count(effects.Passives(), passive->Passive(), &AppliedPassive::Effect) == 0) {
+    if (passive != nullptr &&
+        std::ranges::count(effects.Passives(), passive->Passive(), &AppliedPassive::Effect) == 0) {
         effects.ApplyEffect(passive->Passive());
     }
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "battle/presentation/pages/PlayerTurnGate.h"
 #include "battle/presentation/UIFloatingText.h"
+#include "battle/presentation/pages/PlayerTurnGate.h"
 #include "battle/rules/characters/PlayerCharacter.h"
 #include "engine/di/Container.h"
 #include "engine/di/SignalBus.h"
@@ -57,6 +57,7 @@ private:
     Ref<Image> icon;
     Ref<Image> fadedIconOverlay;
     float fadeActiveOpacity = 0;
+    AudioReference* toggleSfx = nullptr;
     AudioReference* refusalSfx = nullptr;
 
     SignalBus* signalBus = nullptr;

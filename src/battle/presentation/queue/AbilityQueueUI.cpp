@@ -24,7 +24,8 @@ bool IsPlayers(const OverallAbilityResult& overall) {
 AbilityResults QueuedResults(const OverallAbilityResult& overall) {
     AbilityResults results = overall.Results();
     if (IsPlayers(overall)) {
-        std::erase_if(results, [](const auto& result) { return dynamic_cast<CompositeAbilityResult*>(result.get()) != nullptr; });
+        std::erase_if(
+            results, [](const auto& result) { return dynamic_cast<CompositeAbilityResult*>(result.get()) != nullptr; });
     }
     return results;
 }
@@ -76,10 +77,12 @@ void AbilityQueueUI::Follow(OverallAbilityResult& turn) {
     turnEvents.push_back(Subscribe(turn.OnAbilityRemoved, [this](OverallAbilityResult& overall, AbilityResult& result) {
         return RemoveAbilityFromPlayerQueue(overall.shared_from_this(), result.shared_from_this());
     }));
-    turnEvents.push_back(Subscribe(turn.OnCunningApplied, [this](OverallAbilityResult& overall, CunningAbility& cunning) {
-        return ApplyCunning(overall.shared_from_this(), &cunning);
-    }));
-    turnEvents.push_back(Subscribe(turn.OnReroll, [this](OverallAbilityResult& overall) { return StartReroll(overall.shared_from_this()); }));
+    turnEvents.push_back(
+        Subscribe(turn.OnCunningApplied, [this](OverallAbilityResult& overall, CunningAbility& cunning) {
+            return ApplyCunning(overall.shared_from_this(), &cunning);
+        }));
+    turnEvents.push_back(Subscribe(
+        turn.OnReroll, [this](OverallAbilityResult& overall) { return StartReroll(overall.shared_from_this()); }));
 }
 
 Task<> AbilityQueueUI::AddAbilityToPlayerQueue(Turn overall, std::shared_ptr<AbilityResult> result) {
@@ -116,13 +119,15 @@ Task<> AbilityQueueUI::StartReroll(Turn overall) {
 
     // No tap hurries this, or a double tap would throw away a roll that nobody has seen.
     co_await WaitWhile([&overall] {
-        return std::ranges::any_of(overall->DiceResults(), [](const auto& die) { return die->DiceUI() && die->DiceUI()->IsRolling(); });
+        return std::ranges::any_of(overall->DiceResults(),
+                                   [](const auto& die) { return die->DiceUI() && die->DiceUI()->IsRolling(); });
     });
     co_await VisualizeAbilities(overall, sequence.Token());
 }
 
 Task<> AbilityQueueUI::AddAbility(Turn overall, std::shared_ptr<AbilityResult> result, CancellationToken skipToken) {
-    Log::Info("[ABILITY] Adding {0} to queue for {1}", result->Ability()->AssetName(), IsPlayers(*overall) ? "Player" : "Enemy");
+    Log::Info("[ABILITY] Adding {0} to queue for {1}", result->Ability()->AssetName(),
+              IsPlayers(*overall) ? "Player" : "Enemy");
     result->SetUIInstance(activityView->GetContent(), alignment, skipToken);
     return ShowAbility(result, overall, skipToken);
 }
@@ -153,7 +158,8 @@ Task<> AbilityQueueUI::ShowAbility(std::shared_ptr<AbilityResult> result, Turn o
 Task<> AbilityQueueUI::SetAttackDamageAndUseResult(Turn overall, CancellationToken skipToken) {
     // An enemy that has left the battle must still be there when its attack wakes up.
     const std::shared_ptr<AbstractCharacter> character = overall->Character().shared_from_this();
-    co_await attackDamageUI->SetAmount(overall->Damage(), tutorialState->IsComplete(ETutorialStep::SecondVictory), skipToken);
+    co_await attackDamageUI->SetAmount(overall->Damage(), tutorialState->IsComplete(ETutorialStep::SecondVictory),
+                                       skipToken);
     character->ManaHandler().SetPendingManaCost(overall->ManaCost());
     co_await character->UseAbilityResult(overall, skipToken);
 }

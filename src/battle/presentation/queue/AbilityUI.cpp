@@ -34,7 +34,10 @@ void AbilityUI::Initialize(AbilityResult& /*result*/, AbilityAlignment alignment
     }
     if (contentParent) {
         const Vec2 rest = contentParent->AnchoredPosition();
-        Tweens::MoveAnchored(*contentParent, rest, SlideTime).From(rest + Vec2(left ? -SlideDistance : SlideDistance, 0)).SetEase(Ease::OutExpo).CompleteOn(skipToken);
+        Tweens::MoveAnchored(*contentParent, rest, SlideTime)
+            .From(rest + Vec2(left ? -SlideDistance : SlideDistance, 0))
+            .SetEase(Ease::OutExpo)
+            .CompleteOn(skipToken);
     }
     SetActiveState(false);
 }

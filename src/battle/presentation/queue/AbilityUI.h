@@ -31,7 +31,8 @@ public:
     void Describe(Fields& fields) override;
 
     virtual void Initialize(AbilityResult& result, AbilityAlignment alignment, const CancellationToken& skipToken);
-    virtual Task<> SetResult(std::shared_ptr<OverallAbilityResult> overall, std::shared_ptr<AbilityResult> result, CancellationToken skipToken) = 0;
+    virtual Task<> SetResult(std::shared_ptr<OverallAbilityResult> overall, std::shared_ptr<AbilityResult> result,
+                             CancellationToken skipToken) = 0;
 
     // Without an animator, an inactive widget is hidden.
     void SetActiveState(bool active);

@@ -2,13 +2,15 @@
 
 #include "engine/content/Fields.h"
 
-#include <cstdlib>
 #include <fmt/format.h>
+
+#include <cstdlib>
 #include <vector>
 
 namespace UI::Core::Abilities {
 
-Task<> StaticAbilityUI::SetResult(std::shared_ptr<OverallAbilityResult> /*overall*/, std::shared_ptr<AbilityResult> /*result*/, CancellationToken /*skipToken*/) {
+Task<> StaticAbilityUI::SetResult(std::shared_ptr<OverallAbilityResult> /*overall*/,
+                                  std::shared_ptr<AbilityResult> /*result*/, CancellationToken /*skipToken*/) {
     co_return;
 }
 
@@ -28,13 +30,15 @@ void ModifierAbilityUI::Describe(Fields& fields) {
     fields.Optional("disableIfZero", disableIfZero);
 }
 
-void ModifierAbilityUI::Initialize(AbilityResult& result, AbilityAlignment alignment, const CancellationToken& skipToken) {
+void ModifierAbilityUI::Initialize(AbilityResult& result, AbilityAlignment alignment,
+                                   const CancellationToken& skipToken) {
     modifier.Show(std::abs(result.Result()));
     AbilityUI::Initialize(result, alignment, skipToken);
 }
 
 // A value that is read off the dice, as a splash is, changes with them.
-Task<> ModifierAbilityUI::SetResult(std::shared_ptr<OverallAbilityResult> /*overall*/, std::shared_ptr<AbilityResult> result, CancellationToken /*skipToken*/) {
+Task<> ModifierAbilityUI::SetResult(std::shared_ptr<OverallAbilityResult> /*overall*/,
+                                    std::shared_ptr<AbilityResult> result, CancellationToken /*skipToken*/) {
     modifier.Show(std::abs(result->Result()));
     co_return;
 }
@@ -44,7 +48,8 @@ void CompositeAbilityUI::Describe(Fields& fields) {
     fields.Required("content", content);
 }
 
-Task<> CompositeAbilityUI::SetResult(std::shared_ptr<OverallAbilityResult> overall, std::shared_ptr<AbilityResult> result, CancellationToken skipToken) {
+Task<> CompositeAbilityUI::SetResult(std::shared_ptr<OverallAbilityResult> overall,
+                                     std::shared_ptr<AbilityResult> result, CancellationToken skipToken) {
     const auto* composite = dynamic_cast<const CompositeAbilityResult*>(result.get());
     if (composite == nullptr) {
         co_return;
@@ -67,12 +72,14 @@ void AdditiveCompositeAbilityUI::Describe(Fields& fields) {
     fields.Optional("missText", missText);
 }
 
-void AdditiveCompositeAbilityUI::Initialize(AbilityResult& result, AbilityAlignment alignment, const CancellationToken& skipToken) {
+void AdditiveCompositeAbilityUI::Initialize(AbilityResult& result, AbilityAlignment alignment,
+                                            const CancellationToken& skipToken) {
     CompositeAbilityUI::Initialize(result, alignment, skipToken);
     modifier.amountTxf->SetText("");
 }
 
-Task<> AdditiveCompositeAbilityUI::SetResult(std::shared_ptr<OverallAbilityResult> overall, std::shared_ptr<AbilityResult> result, CancellationToken skipToken) {
+Task<> AdditiveCompositeAbilityUI::SetResult(std::shared_ptr<OverallAbilityResult> overall,
+                                             std::shared_ptr<AbilityResult> result, CancellationToken skipToken) {
     co_await CompositeAbilityUI::SetResult(overall, result, skipToken);
     if (overall->HasMisses() && !missText.empty()) {
         modifier.amountTxf->SetText(missText);

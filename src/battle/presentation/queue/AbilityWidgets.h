@@ -18,7 +18,8 @@ namespace UI::Core::Abilities {
 // A widget that says the same whatever the result.
 class StaticAbilityUI : public AbilityUI {
 public:
-    Task<> SetResult(std::shared_ptr<OverallAbilityResult> overall, std::shared_ptr<AbilityResult> result, CancellationToken skipToken) override;
+    Task<> SetResult(std::shared_ptr<OverallAbilityResult> overall, std::shared_ptr<AbilityResult> result,
+                     CancellationToken skipToken) override;
 };
 
 // A number between two authored texts. The prefix carries the sign.
@@ -39,7 +40,8 @@ public:
     bool DisableIfZero() const { return disableIfZero; }
 
     void Initialize(AbilityResult& result, AbilityAlignment alignment, const CancellationToken& skipToken) override;
-    Task<> SetResult(std::shared_ptr<OverallAbilityResult> overall, std::shared_ptr<AbilityResult> result, CancellationToken skipToken) override;
+    Task<> SetResult(std::shared_ptr<OverallAbilityResult> overall, std::shared_ptr<AbilityResult> result,
+                     CancellationToken skipToken) override;
 
 private:
     ModifierText modifier;
@@ -53,7 +55,8 @@ public:
 
     RectTransform& Content() const { return *content; }
 
-    Task<> SetResult(std::shared_ptr<OverallAbilityResult> overall, std::shared_ptr<AbilityResult> result, CancellationToken skipToken) override;
+    Task<> SetResult(std::shared_ptr<OverallAbilityResult> overall, std::shared_ptr<AbilityResult> result,
+                     CancellationToken skipToken) override;
 
 private:
     Ref<RectTransform> content;
@@ -65,7 +68,8 @@ public:
     void Describe(Fields& fields) override;
 
     void Initialize(AbilityResult& result, AbilityAlignment alignment, const CancellationToken& skipToken) override;
-    Task<> SetResult(std::shared_ptr<OverallAbilityResult> overall, std::shared_ptr<AbilityResult> result, CancellationToken skipToken) override;
+    Task<> SetResult(std::shared_ptr<OverallAbilityResult> overall, std::shared_ptr<AbilityResult> result,
+                     CancellationToken skipToken) override;
 
 private:
     ModifierText modifier;

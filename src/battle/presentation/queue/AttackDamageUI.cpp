@@ -65,7 +65,10 @@ void AttackDamageUI::Reset() {
 void AttackDamageUI::Appear(const CancellationToken& skipToken) {
     if (!appearTween.IsActive()) {
         const Vec2 rest = GetRectTransform().AnchoredPosition();
-        appearTween = Tweens::MoveAnchored(GetRectTransform(), rest, AbilityUI::SlideTime).From(rest + TweenDir() * AbilityUI::SlideDistance).SetEase(Ease::OutExpo).Keep();
+        appearTween = Tweens::MoveAnchored(GetRectTransform(), rest, AbilityUI::SlideTime)
+                          .From(rest + TweenDir() * AbilityUI::SlideDistance)
+                          .SetEase(Ease::OutExpo)
+                          .Keep();
     }
     appearTween.Restart();
     appearTween.CompleteOn(skipToken);

@@ -46,7 +46,8 @@ void UIInventoryItem::Set(PlayerInventoryItemObject* item, bool hideAtZero) {
 
 void UIInventoryItem::Set(const RolledLoot& lootItem) {
     inventoryItemObject = lootItem.ItemObject();
-    SetCustomReward(lootItem.Amount(), inventoryItemObject->DisplayName(), inventoryItemObject->Color(), inventoryItemObject->Icon());
+    SetCustomReward(lootItem.Amount(), inventoryItemObject->DisplayName(), inventoryItemObject->Color(),
+                    inventoryItemObject->Icon());
 }
 
 void UIInventoryItem::SetCustomReward(int amount, const std::string& name, Color color, const Sprite* icon) {

@@ -22,7 +22,8 @@ void ScrollingBattleText::OnDespawned() {
     parentTransform->SetAnchoredPosition(Vec2(0));
 }
 
-void ScrollingBattleText::OnSpawned(std::string_view text, Color color, const Sprite* background, Vec3 worldPosition, Transform& parent, Factory& source) {
+void ScrollingBattleText::OnSpawned(std::string_view text, Color color, const Sprite* background, Vec3 worldPosition,
+                                    Transform& parent, Factory& source) {
     pool = &source;
     GetTransform().SetParent(parent);
     SetWorldPos(worldPosition);

@@ -22,7 +22,8 @@ public:
     void Describe(Fields& fields) override;
 
     void OnDespawned();
-    void OnSpawned(std::string_view text, Color color, const Sprite* background, Vec3 worldPosition, Transform& parent, Factory& source);
+    void OnSpawned(std::string_view text, Color color, const Sprite* background, Vec3 worldPosition, Transform& parent,
+                   Factory& source);
 
 private:
     Ref<RectTransform> parentTransform;

@@ -98,8 +98,7 @@ int RerollAbility::Value(const OverallAbilityResult& overall) const {
     return Utility::BoundStat(rerollLimit->Amount()) - overall.Rerolls();
 }
 
-Task<> CunningAbility::ApplyCunning(std::shared_ptr<OverallAbilityResult> overall,
-                                    CancellationToken skipToken) const {
+Task<> CunningAbility::ApplyCunning(std::shared_ptr<OverallAbilityResult> overall, CancellationToken skipToken) const {
     overall->ResetRoll(false);
     for (const auto& die : std::vector(overall->DiceResults())) {
         const int before = die->Result();

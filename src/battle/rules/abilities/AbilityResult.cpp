@@ -12,7 +12,8 @@ void AbilityResult::UpdateResult(OverallAbilityResult& overall) {
     onResultUpdated.Raise(*this);
 }
 
-Ref<AbilityUI> AbilityResult::SetUIInstance(Transform& parent, AbilityAlignment alignment, const CancellationToken& skipToken) {
+Ref<AbilityUI> AbilityResult::SetUIInstance(Transform& parent, AbilityAlignment alignment,
+                                            const CancellationToken& skipToken) {
     if (ability->AbilityUI()) {
         uiInstance = &ability->AbilityUI().Instantiate(parent);
         uiInstance->Initialize(*this, alignment, skipToken);
@@ -29,7 +30,8 @@ void CompositeAbilityResult::UpdateResult(OverallAbilityResult& overall) {
     }
 }
 
-Ref<AbilityUI> CompositeAbilityResult::SetUIInstance(Transform& parent, AbilityAlignment alignment, const CancellationToken& skipToken) {
+Ref<AbilityUI> CompositeAbilityResult::SetUIInstance(Transform& parent, AbilityAlignment alignment,
+                                                     const CancellationToken& skipToken) {
     const Ref<AbilityUI> widget = AbilityResult::SetUIInstance(parent, alignment, skipToken);
     if (const auto* group = dynamic_cast<const CompositeAbilityUI*>(widget.Get())) {
         for (const auto& member : subAbilityResults) {

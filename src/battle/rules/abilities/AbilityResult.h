@@ -29,7 +29,8 @@ public:
     Ref<AbilityUI> UIInstance() const { return uiInstance; }
 
     // Makes that widget. An ability without one has nothing to show, and gives null.
-    virtual Ref<AbilityUI> SetUIInstance(Transform& parent, AbilityAlignment alignment, const CancellationToken& skipToken);
+    virtual Ref<AbilityUI> SetUIInstance(Transform& parent, AbilityAlignment alignment,
+                                         const CancellationToken& skipToken);
 
     Event<AbilityResult&> onResultUpdated;
 
@@ -46,7 +47,8 @@ public:
 
     const AbilityResults& SubAbilityResults() const { return subAbilityResults; }
     void UpdateResult(OverallAbilityResult& overall) override;
-    Ref<AbilityUI> SetUIInstance(Transform& parent, AbilityAlignment alignment, const CancellationToken& skipToken) override;
+    Ref<AbilityUI> SetUIInstance(Transform& parent, AbilityAlignment alignment,
+                                 const CancellationToken& skipToken) override;
 
 private:
     AbilityResults subAbilityResults;
