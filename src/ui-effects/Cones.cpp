@@ -7,10 +7,10 @@ namespace UIEffects {
 using UIVertexHelper::Create;
 
 void UICone::Describe(Fields& fields) {
-    OptionalClamped(fields, "topAlpha", _topAlpha);
-    OptionalClamped(fields, "horizontalSplit", _horizontalSplit);
-    OptionalClamped(fields, "topConeSize", _topConeSize);
-    OptionalClamped(fields, "bottomConeSize", _bottomConeSize);
+    OptionalClamped(fields, "_topAlpha", _topAlpha);
+    OptionalClamped(fields, "_horizontalSplit", _horizontalSplit);
+    OptionalClamped(fields, "_topConeSize", _topConeSize);
+    OptionalClamped(fields, "_bottomConeSize", _bottomConeSize);
 }
 
 void UICone::ModifyMesh(VertexBuffer& vh) {
@@ -19,27 +19,37 @@ void UICone::ModifyMesh(VertexBuffer& vh) {
     }
     vh.Clear();
     const std::array<float, 4> lines{0, _horizontalSplit / 2, 1 - _horizontalSplit / 2, 1};
-    const auto corner = [&](std::size_t line, bool top) {
-        const Vec2 uv(lines[line], top ? 1 : 0);
-        const Vec2 position = GetRect().At(uv) * Vec2(top ? _topConeSize : _bottomConeSize, 1);
-        const float alpha = line == 0 || line == 3 ? 0 : top ? _topAlpha : 1;
-        return UIVertex{.position = Vec3(position, 0), .color = WithAlphaScaled(HostColor(), alpha), .uv0 = uv};
-    };
+    const Color32 clear = WithAlphaScaled(HostColor(), 0);
+    const std::array colors{clear, HostColor(), HostColor(), clear};
     for (std::size_t column = 0; column < 3; ++column) {
-        std::array quad{corner(column, false), corner(column + 1, false), corner(column + 1, true),
-                        corner(column, true)};
-        if (column == 2) {
-            // Split along the other diagonal, so that the two sides fade alike.
-            std::ranges::reverse(quad);
-        }
-        vh.AddQuad(quad);
+        const Vec2 minUv(lines[column], 0);
+        const Vec2 maxUv(lines[column + 1], 1);
+        // The right column mirrors the left one, so that the two sides fade alike.
+        vh.AddQuad(CreateQuad(GetRect().At(minUv), GetRect().At(maxUv), minUv, maxUv, colors[column],
+                              colors[column + 1], column == 2));
     }
 }
 
+std::array<UIVertex, 4> UICone::CreateQuad(Vec2 minPosition, Vec2 maxPosition, Vec2 minUv, Vec2 maxUv, Color32 minColor,
+                                           Color32 maxColor, bool inverse) const {
+    const auto corner = [&](bool right, bool top) {
+        const glm::bvec2 atMax(right, top);
+        const Vec2 position = glm::mix(minPosition, maxPosition, atMax) * Vec2(top ? _topConeSize : _bottomConeSize, 1);
+        return UIVertex{.position = Vec3(position, 0),
+                        .color = WithAlphaScaled(right ? maxColor : minColor, top ? _topAlpha : 1),
+                        .uv0 = glm::mix(minUv, maxUv, atMax)};
+    };
+    std::array quad{corner(false, false), corner(true, false), corner(true, true), corner(false, true)};
+    if (inverse) {
+        std::ranges::reverse(quad);
+    }
+    return quad;
+}
+
 void UITopCone::Describe(Fields& fields) {
-    OptionalClamped(fields, "alpha", _alpha);
-    OptionalClamped(fields, "split", _split);
-    OptionalClamped(fields, "size", _size);
+    OptionalClamped(fields, "_alpha", _alpha);
+    OptionalClamped(fields, "_split", _split);
+    OptionalClamped(fields, "_size", _size);
 }
 
 void UITopCone::ModifyMesh(VertexBuffer& vh) {
@@ -70,7 +80,7 @@ void UITopCone::ModifyMesh(VertexBuffer& vh) {
 }
 
 void UITriangle::Describe(Fields& fields) {
-    fields.Optional("border", _border);
+    fields.Optional("_border", _border);
     fields.Optional("image", image);
 }
 

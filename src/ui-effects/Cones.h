@@ -22,6 +22,10 @@ public:
     void SetBottomConeSize(float value) { ChangeClamped(_bottomConeSize, value); }
 
 private:
+    // One column. `inverse` splits it along the other diagonal.
+    std::array<UIVertex, 4> CreateQuad(Vec2 minPosition, Vec2 maxPosition, Vec2 minUv, Vec2 maxUv, Color32 minColor,
+                                       Color32 maxColor, bool inverse) const;
+
     float _topAlpha = 1;
     float _horizontalSplit = 0.1F;
     float _topConeSize = 1;

@@ -6,15 +6,15 @@
 namespace UIEffects {
 
 void FlipEffect::Describe(Fields& fields) {
-    fields.Optional("flipX", _flipX);
-    fields.Optional("flipY", _flipY);
+    fields.Optional("_flipX", _flipX);
+    fields.Optional("_flipY", _flipY);
 }
 
 void UIFlip::ModifyMesh(VertexBuffer& vh) {
     for (UIVertex& vertex : vh.Vertices()) {
         // Each flip is a half turn, so one alone also turns the back to the front.
         const float z = FlipX() == FlipY() ? vertex.position.z : -vertex.position.z;
-        vertex.position = Vec3(Mirror(vertex.position, GetRect().Center()), z);
+        vertex.position = Vec3(Mirror(vertex.position, GetOffset()), z);
     }
 }
 

@@ -28,6 +28,7 @@ private:
 class UIFlip : public FlipEffect {
 public:
     void ModifyMesh(VertexBuffer& vh) override;
+    Vec3 GetOffset() const { return {GetRect().Center(), 0}; }
 };
 
 // Mirrors an image's sprite within its mesh.

@@ -5,8 +5,8 @@
 namespace UIEffects {
 
 void UIGradient::Describe(Fields& fields) {
-    fields.Optional("from", _from);
-    fields.Optional("to", _to);
+    fields.Optional("_from", _from);
+    fields.Optional("_to", _to);
 }
 
 void UIGradient::ModifyMesh(VertexBuffer& vh) {

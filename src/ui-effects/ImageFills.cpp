@@ -18,28 +18,18 @@ Vec2 Fit(Vec2 room, Vec2 size) {
     return glm::mix(Vec2(std::numeric_limits<float>::max()), room / size, glm::greaterThan(size, Vec2(0)));
 }
 
-// The vertices of a sliced image that lie on the inner grid lines around one corner.
-struct SliceCorner {
-    std::size_t outer;
-    std::array<std::size_t, 4> inner;
-    std::array<std::size_t, 2> alongX;
-    std::array<std::size_t, 2> alongY;
-};
-
 constexpr int SlicedVertexCount = 36;
-constexpr std::array<SliceCorner, 4> SliceCorners{{
-    {0, {2, 7, 13, 16}, {3, 12}, {1, 4}},
-    {27, {25, 28, 14, 19}, {15, 24}, {26, 31}},
-    {9, {11, 20, 17, 6}, {10, 21}, {8, 5}},
-    {34, {32, 23, 29, 18}, {22, 33}, {30, 35}},
-}};
+
+Vec3 Between(VertexBuffer& vh, std::size_t from, std::size_t to) {
+    return GetUIVertex(vh, to).position - GetUIVertex(vh, from).position;
+}
 
 } // namespace
 
 void UIMirrorFill::Describe(Fields& fields) {
-    fields.Optional("fillUvMinX", _fillUvMinX);
-    fields.Optional("fillUvMaxX", _fillUvMaxX);
-    fields.Optional("isXFlipped", _isXFlipped);
+    fields.Optional("_fillUvMinX", _fillUvMinX);
+    fields.Optional("_fillUvMaxX", _fillUvMaxX);
+    fields.Optional("_isXFlipped", _isXFlipped);
 }
 
 void UIMirrorFill::ModifyMesh(VertexBuffer& vh) {
@@ -50,11 +40,7 @@ void UIMirrorFill::ModifyMesh(VertexBuffer& vh) {
     vh.Clear();
     const Rect& rect = GetRect();
     const auto addColumn = [&](float left, float right, float leftU, float rightU) {
-        const auto corner = [&](float x, float u, float v) {
-            return UIVertexHelper::Create({x, rect.min.y + rect.size.y * v}, {u, v}, HostColor());
-        };
-        AddUIVertexQuad(vh, corner(left, leftU, 0), corner(left, leftU, 1), corner(right, rightU, 1),
-                        corner(right, rightU, 0));
+        AddVertices(vh, {left, rect.min.y}, {right, rect.Max().y}, {leftU, 0}, {rightU, 1}, HostColor());
     };
     const float cap = sprite->size.x * _fillUvMinX / sprite->size.y * rect.size.y;
     const float outerU = _isXFlipped ? _fillUvMinX : 0;
@@ -64,10 +50,16 @@ void UIMirrorFill::ModifyMesh(VertexBuffer& vh) {
     addColumn(rect.min.x + cap, rect.Max().x - cap, _fillUvMinX, _fillUvMaxX);
 }
 
+void UIMirrorFill::AddVertices(VertexBuffer& vh, Vec2 minPos, Vec2 maxPos, Vec2 uvMin, Vec2 uvMax, Color32 color) {
+    AddUIVertexQuad(vh, CreateVertex(minPos, uvMin, color),
+                    CreateVertex({minPos.x, maxPos.y}, {uvMin.x, uvMax.y}, color), CreateVertex(maxPos, uvMax, color),
+                    CreateVertex({maxPos.x, minPos.y}, {uvMax.x, uvMin.y}, color));
+}
+
 void UIMesh::Describe(Fields& fields) {
-    fields.Optional("mesh", _mesh);
-    fields.Optional("uvOffset", _uvOffset);
-    fields.Optional("uv2Offset", _uv2Offset);
+    fields.Optional("_mesh", _mesh);
+    fields.Optional("_uvOffset", _uvOffset);
+    fields.Optional("_uv2Offset", _uv2Offset);
 }
 
 void UIMesh::ModifyMesh(VertexBuffer& vh) {
@@ -103,13 +95,13 @@ void UIMesh::ModifyMesh(VertexBuffer& vh) {
 }
 
 void UIMesh::ChangeOffset(Vec2& field, Vec2 value) {
-    if (!Math::Approximately(field.x, value.x) || !Math::Approximately(field.y, value.y)) {
+    if (!Vector2Extension::Approximately(field, value)) {
         Store(field, value);
     }
 }
 
 void UISlicedImage::Describe(Fields& fields) {
-    fields.Optional("modifier", _modifier);
+    fields.Optional("_modifier", _modifier);
 }
 
 void UISlicedImage::ModifyMesh(VertexBuffer& vh) {
@@ -119,32 +111,39 @@ void UISlicedImage::ModifyMesh(VertexBuffer& vh) {
         Object().GetComponentInParent<Canvas>() == nullptr) {
         return;
     }
-    const std::span<UIVertex> vertices = vh.Vertices();
-    const auto outwards = [&](const SliceCorner& corner) {
-        return vertices[corner.outer].position - vertices[corner.inner.front()].position;
-    };
-    // The image may have drawn its borders larger than the sprite has them.
-    const Vec2 drawn = outwards(SliceCorners.back()) - outwards(SliceCorners.front());
-    const Vec2 limit = Fit(GetRect().size, glm::max(sprite->border.Total(), drawn));
-    _modifier = std::clamp(_modifier, 0.0F, std::min(limit.x, limit.y));
+    _modifier = std::clamp(_modifier, 0.0F, CalculateMaxValue(*sprite, vh));
+    const float value = 1 - _modifier;
+    AdjustCorners(vh, 0, 2, value, {2, 7, 13, 16}, {3, 12}, {1, 4});
+    AdjustCorners(vh, 27, 25, value, {25, 28, 14, 19}, {15, 24}, {26, 31});
+    AdjustCorners(vh, 9, 11, value, {11, 20, 17, 6}, {10, 21}, {8, 5});
+    AdjustCorners(vh, 34, 32, value, {32, 23, 29, 18}, {22, 33}, {30, 35});
+}
 
-    const auto move = [&](std::span<const std::size_t> indices, Vec3 offset) {
-        for (const std::size_t index : indices) {
-            vertices[index].position += offset;
-        }
-    };
-    for (const SliceCorner& corner : SliceCorners) {
-        const Vec3 offset = outwards(corner) * (1 - _modifier);
-        move(corner.inner, offset);
-        move(corner.alongX, offset * Math::Right);
-        move(corner.alongY, offset * Math::Up);
+float UISlicedImage::CalculateMaxValue(const Sprite& sprite, VertexBuffer& vh) const {
+    // The image may have drawn its borders larger than the sprite has them.
+    const Vec2 drawn = Between(vh, 0, 2) + Between(vh, 32, 34);
+    const Vec2 limit = Fit(GetRect().size, glm::max(sprite.border.Total(), drawn));
+    return std::min(limit.x, limit.y);
+}
+
+void UISlicedImage::AdjustCorners(VertexBuffer& vh, std::size_t vCornerIndex, std::size_t vReferenceIndex, float value,
+                                  Indices adjust, Indices adjustXOnly, Indices adjustYOnly) {
+    const Vec3 direction = Between(vh, vReferenceIndex, vCornerIndex) * value;
+    AdjustVertices(vh, adjust, direction);
+    AdjustVertices(vh, adjustXOnly, direction * Math::Right);
+    AdjustVertices(vh, adjustYOnly, direction * Math::Up);
+}
+
+void UISlicedImage::AdjustVertices(VertexBuffer& vh, Indices indices, Vec3 direction) {
+    for (const std::size_t index : indices) {
+        AdjustVertex(vh, index, direction);
     }
 }
 
 void UINativeImage::Describe(Fields& fields) {
-    fields.Optional("useNativeSize", _useNativeSize);
-    fields.Optional("allowScaling", _allowScaling);
-    fields.Optional("scalingValue", _scalingValue);
+    fields.Optional("_useNativeSize", _useNativeSize);
+    fields.Optional("_allowScaling", _allowScaling);
+    fields.Optional("_scalingValue", _scalingValue);
 }
 
 void UINativeImage::ModifyMesh(VertexBuffer& vh) {
@@ -155,9 +154,14 @@ void UINativeImage::ModifyMesh(VertexBuffer& vh) {
     if (sprite == nullptr || !_useNativeSize || !HasArea()) {
         return;
     }
-    Vec2 scale = sprite->size * (_allowScaling ? std::max(SmallestScaling, _scalingValue) : 1) / GetRect().size;
-    scale /= std::max({scale.x, scale.y, 1.0F});
-    if (image->PreserveAspect()) {
+    Vec2 size = sprite->size * (_allowScaling ? std::max(SmallestScaling, _scalingValue) : 1);
+    size /= std::max({size.x / GetRect().size.x, size.y / GetRect().size.y, 1.0F});
+    AdjustVertices(vh, size.x, size.y, image->PreserveAspect());
+}
+
+void UINativeImage::AdjustVertices(VertexBuffer& vh, float targetWidth, float targetHeight, bool preserveAspect) const {
+    Vec2 scale = Vec2(targetWidth, targetHeight) / GetRect().size;
+    if (preserveAspect) {
         scale = Vec2(std::max(scale.x, scale.y));
     }
     for (UIVertex& vertex : vh.Vertices()) {

@@ -3,6 +3,7 @@
 #include "ui-effects/UIEffect.h"
 
 class Mesh;
+struct Sprite;
 
 namespace UIEffects {
 
@@ -21,6 +22,11 @@ public:
     void SetIsXFlipped(bool value) { Change(_isXFlipped, value); }
 
 private:
+    static void AddVertices(VertexBuffer& vh, Vec2 minPos, Vec2 maxPos, Vec2 uvMin, Vec2 uvMax, Color32 color);
+    static UIVertex CreateVertex(Vec2 position, Vec2 uv, Color32 color) {
+        return UIVertexHelper::Create(position, uv, color);
+    }
+
     float _fillUvMinX = 1;
     float _fillUvMaxX = 1;
     bool _isXFlipped = false;
@@ -57,6 +63,19 @@ public:
     void SetModifier(float value) { Change(_modifier, value); }
 
 private:
+    using Indices = std::initializer_list<std::size_t>;
+
+    // The largest modifier whose borders still fit the rect.
+    float CalculateMaxValue(const Sprite& sprite, VertexBuffer& vh) const;
+
+    // Moves the inner grid lines around one corner by the share `value` of the way to it.
+    static void AdjustCorners(VertexBuffer& vh, std::size_t vCornerIndex, std::size_t vReferenceIndex, float value,
+                              Indices adjust, Indices adjustXOnly, Indices adjustYOnly);
+    static void AdjustVertices(VertexBuffer& vh, Indices indices, Vec3 direction);
+    static void AdjustVertex(VertexBuffer& vh, std::size_t index, Vec3 direction) {
+        vh.Vertices()[index].position += direction;
+    }
+
     float _modifier = 1;
 };
 
@@ -74,6 +93,8 @@ public:
     void SetScalingValue(float value) { Change(_scalingValue, value); }
 
 private:
+    void AdjustVertices(VertexBuffer& vh, float targetWidth, float targetHeight, bool preserveAspect) const;
+
     bool _useNativeSize = false;
     bool _allowScaling = false;
     float _scalingValue = 1;

@@ -8,13 +8,13 @@ namespace UIEffects {
 using UIVertexHelper::Create;
 
 void UIGlow::Describe(Fields& fields) {
-    fields.Optional("color0", _color0);
-    fields.Optional("color1", _color1);
-    fields.Optional("color2", _color2);
-    fields.Optional("segments", _segments);
-    fields.Optional("intensity", _intensity);
-    fields.Optional("range", _range);
-    fields.Optional("startAngle", _startAngle);
+    fields.Optional("_color0", _color0);
+    fields.Optional("_color1", _color1);
+    fields.Optional("_color2", _color2);
+    fields.Optional("_segments", _segments);
+    fields.Optional("_intensity", _intensity);
+    fields.Optional("_range", _range);
+    fields.Optional("_startAngle", _startAngle);
 }
 
 void UIGlow::ModifyMesh(VertexBuffer& vh) {
@@ -25,8 +25,8 @@ void UIGlow::ModifyMesh(VertexBuffer& vh) {
     const Color32 color = HostColor();
     const auto spoke = [&](int index, float reach, Color32 stop) {
         const float angle = _range * 360 / static_cast<float>(_segments) * static_cast<float>(index) + _startAngle;
-        const Vec2 offset = Direction(angle) * reach * 0.5F;
-        return Create(offset * GetRect().size, 0.5F + offset, Multiply(stop, color));
+        return Create(CalculatePosition(angle, GetRect().size / 2.0F) * reach, CalculateUv0(angle, reach),
+                      Multiply(stop, color));
     };
     const UIVertex origin = Create(Vec2(0), Vec2(0.5F), Multiply(_color0, color));
     for (int i = 0; i < _segments; ++i) {
@@ -38,11 +38,11 @@ void UIGlow::ModifyMesh(VertexBuffer& vh) {
 }
 
 void UICircleLine::Describe(Fields& fields) {
-    fields.Optional("segments", _segments);
-    fields.Optional("thickness", _thickness);
-    fields.Optional("border", _border);
-    fields.Optional("range", _range);
-    fields.Optional("startAngle", _startAngle);
+    fields.Optional("_segments", _segments);
+    fields.Optional("_thickness", _thickness);
+    fields.Optional("_border", _border);
+    fields.Optional("_range", _range);
+    fields.Optional("_startAngle", _startAngle);
 }
 
 void UICircleLine::ModifyMesh(VertexBuffer& vh) {

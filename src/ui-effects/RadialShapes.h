@@ -27,6 +27,10 @@ public:
     void SetStartAngle(float value) { Change(_startAngle, value); }
 
 private:
+    // The point on the rim, and the place in the sprite at a share of the way there.
+    static Vec2 CalculatePosition(float angle, Vec2 extents) { return Direction(angle) * extents; }
+    static Vec2 CalculateUv0(float angle, float intensity) { return 0.5F + Direction(angle) * intensity * 0.5F; }
+
     Color32 _color0;
     Color32 _color1{.a = 128};
     Color32 _color2{.a = 0};

@@ -7,34 +7,35 @@
 namespace UIEffects {
 
 void UIAnimationTextType::Describe(Fields& fields) {
-    fields.Optional("speed", _speed);
-    fields.Optional("useScaling", _useScaling);
-    fields.Optional("scale", _scale);
-    fields.Optional("useRotation", _useRotation);
-    fields.Optional("randomRotation", _randomRotation);
-    fields.Optional("rotation", _rotation);
-    fields.Optional("useOffset", _useOffset);
-    fields.Optional("randomOffset", _randomOffset);
-    fields.Optional("offset", _offset);
-    fields.Optional("useColor", _useColor);
-    fields.Optional("colorFrom", _colorFrom);
-    fields.Optional("colorTo", _colorTo);
+    fields.Optional("_speed", _speed);
+    fields.Optional("_useScaling", _useScaling);
+    fields.Optional("_scale", _scale);
+    fields.Optional("_useRotation", _useRotation);
+    fields.Optional("_randomRotation", _randomRotation);
+    fields.Optional("_rotation", _rotation);
+    fields.Optional("_useOffset", _useOffset);
+    fields.Optional("_randomOffset", _randomOffset);
+    fields.Optional("_offset", _offset);
+    fields.Optional("_useColor", _useColor);
+    fields.Optional("_colorFrom", _colorFrom);
+    fields.Optional("_colorTo", _colorTo);
 }
 
 void UIAnimationTextType::ModifyMesh(VertexBuffer& vh) {
-    RefreshCharacterList();
+    ReadLabel();
     modified = false;
-    for (std::span<UIVertex> rest = vh.Vertices(); rest.size() >= 4; rest = rest.subspan(4)) {
+    for (std::size_t quad = 0; quad < vh.Vertices().size() / 4; ++quad) {
         // Spaces have no quad, so a quad's place in the mesh does not tell its character.
-        const std::size_t index = TextLayout::CharacterAt(rest.front().uv0);
+        const std::size_t index = TextLayout::CharacterAt(GetUIVertex(vh, 4 * quad).uv0);
         if (index < characters.size() && !characters[index].IsDone()) {
-            DoCharacterAnimation(rest.first(4), characters[index]);
+            DoCharacterAnimation(vh, quad, characters[index]);
             modified = true;
         }
     }
 }
 
-void UIAnimationTextType::DoCharacterAnimation(std::span<UIVertex> quad, const AChar& ac) const {
+void UIAnimationTextType::DoCharacterAnimation(VertexBuffer& vh, std::size_t index, const AChar& ac) const {
+    const std::span<UIVertex> quad = vh.Vertices().subspan(4 * index, 4);
     const float left = 1 - ac.time;
     const Vec2 center = (quad[0].position + quad[1].position + quad[2].position + quad[3].position) / 4.0F;
     for (UIVertex& vertex : quad) {
@@ -56,7 +57,7 @@ void UIAnimationTextType::DoCharacterAnimation(std::span<UIVertex> quad, const A
 }
 
 void UIAnimationTextType::OnFirstFrame() {
-    RefreshCharacterList();
+    ReadLabel();
     started = true;
 }
 
@@ -66,21 +67,25 @@ void UIAnimationTextType::OnUpdate() {
     }
 }
 
-void UIAnimationTextType::RefreshCharacterList() {
+void UIAnimationTextType::ReadLabel() {
     const auto* label = GetComponent<Label>();
     if (label == nullptr) {
         return;
     }
     // Time passes once a frame, however often the mesh is rebuilt.
-    const float step = std::exchange(refreshedFrame, Time::Frame()) != Time::Frame() ? _speed * Time::Delta() : 0;
-    Markup::Parse(label->Text(), label->Sheet(), text);
+    const float dt = std::exchange(refreshedFrame, Time::Frame()) != Time::Frame() ? Time::Delta() : 0;
+    Markup::Parse(label->Text(), label->Sheet(), parsed);
+    RefreshCharacterList(parsed, dt, started ? 0 : 1);
+}
+
+void UIAnimationTextType::RefreshCharacterList(std::span<const MarkedCharacter> text, float dt, float initialTime) {
     const std::size_t known = characters.size();
     characters.resize(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (i < known && characters[i].character == text[i].code) {
-            characters[i].time = Math::Clamp01(characters[i].time + step);
+            characters[i].time = Math::Clamp01(characters[i].time + _speed * dt);
         } else {
-            characters[i] = CreateAnimationCharacter(started ? 0 : 1, text[i].code);
+            characters[i] = CreateAnimationCharacter(initialTime, text[i].code);
         }
     }
 }

@@ -48,12 +48,13 @@ protected:
         Vec2 offset;
     };
 
-    virtual void DoCharacterAnimation(std::span<UIVertex> quad, const AChar& ac) const;
+    virtual void DoCharacterAnimation(VertexBuffer& vh, std::size_t index, const AChar& ac) const;
 
 private:
     void OnFirstFrame() override;
     void OnUpdate() override;
-    void RefreshCharacterList();
+    void ReadLabel();
+    void RefreshCharacterList(std::span<const MarkedCharacter> text, float dt, float initialTime);
     AChar CreateAnimationCharacter(float time, char32_t character) const;
 
     float _speed = 1;
@@ -69,7 +70,7 @@ private:
     Color32 _colorFrom;
     Color32 _colorTo;
     std::vector<AChar> characters;
-    std::vector<MarkedCharacter> text;
+    std::vector<MarkedCharacter> parsed;
     std::uint64_t refreshedFrame = 0;
     bool started = false;
     bool modified = false;

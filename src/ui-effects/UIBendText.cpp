@@ -5,21 +5,23 @@
 namespace UIEffects {
 
 void UIBendText::Describe(Fields& fields) {
-    fields.Optional("curve", _curve);
-    fields.Optional("multiplier", _multiplier);
+    fields.Optional("_curve", _curve);
+    fields.Optional("_multiplier", _multiplier);
     fields.Optional("axis", axis);
 }
 
 void UIBendText::ModifyMesh(VertexBuffer& vh) {
     const Rect& rect = GetRect();
-    const int along = axis == EAxis::X ? 0 : 1;
-    if (rect.size[along] <= 0) {
+    if (rect.size[Along()] <= 0) {
         return;
     }
     for (UIVertex& vertex : vh.Vertices()) {
-        const float place = Math::Clamp01((vertex.position[along] - rect.min[along]) / rect.size[along]);
-        vertex.position[1 - along] += _curve.Evaluate(place) * _multiplier * 0.5F;
+        vertex.position[1 - Along()] += GetOffsetValue(GetNormalizedValue(rect, vertex.position));
     }
+}
+
+float UIBendText::GetNormalizedValue(const Rect& rect, Vec3 position) const {
+    return Math::Clamp01((position[Along()] - rect.min[Along()]) / rect.size[Along()]);
 }
 
 } // namespace UIEffects

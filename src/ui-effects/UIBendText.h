@@ -20,6 +20,10 @@ public:
 private:
     enum class EAxis : std::uint8_t { X, Y };
 
+    int Along() const { return axis == EAxis::X ? 0 : 1; }
+    float GetNormalizedValue(const Rect& rect, Vec3 position) const;
+    float GetOffsetValue(float normalized) const { return _curve.Evaluate(normalized) * _multiplier * 0.5F; }
+
     Curve _curve{0.0F};
     float _multiplier = 1;
     EAxis axis = EAxis::X;

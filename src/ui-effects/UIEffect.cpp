@@ -16,7 +16,7 @@ Color32 MixChannels(Color32 a, Color32 b, const Mix& mix) {
 
 } // namespace
 
-Color32 Multiply(Color32 color, Color32 other) {
+Color32 Color32Extension::Multiply(Color32 color, Color32 other) {
     constexpr float Step = 1.0F / 255;
     return MixChannels(color, other, [](float a, float b) { return a * Step * (b * Step) * 255; });
 }

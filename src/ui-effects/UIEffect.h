@@ -21,8 +21,48 @@ inline UIVertex Create(Vec2 position, Color32 color) {
 
 namespace UIEffects {
 
-// Both work channel by channel, and truncate.
+namespace Color32Extension {
+
+inline bool Approximately(Color32 color, Color32 other) {
+    return color == other;
+}
+
+// Channel by channel, truncated.
 Color32 Multiply(Color32 color, Color32 other);
+inline Color32 Multiply(Color32 color, Color other) {
+    return Multiply(color, Color32::From(other));
+}
+
+} // namespace Color32Extension
+
+namespace Vector2Extension {
+
+inline bool Approximately(Vec2 vector2, Vec2 other) {
+    return Math::Approximately(vector2.x, other.x) && Math::Approximately(vector2.y, other.y);
+}
+
+} // namespace Vector2Extension
+
+namespace VertexHelperExtension {
+
+inline UIVertex GetUIVertex(VertexBuffer& vh, std::size_t index) {
+    return vh.Vertices()[index];
+}
+
+inline void AddUIVertexQuad(VertexBuffer& vh, const UIVertex& a, const UIVertex& b, const UIVertex& c,
+                            const UIVertex& d) {
+    static std::array<UIVertex, 4> cachedArray;
+    cachedArray = {a, b, c, d};
+    vh.AddQuad(cachedArray);
+}
+
+} // namespace VertexHelperExtension
+
+using Color32Extension::Multiply;
+using VertexHelperExtension::AddUIVertexQuad;
+using VertexHelperExtension::GetUIVertex;
+
+// Channel by channel, truncated.
 Color32 Interpolate(Color32 from, Color32 to, float t);
 
 inline Color32 WithAlphaScaled(Color32 color, float factor) {
@@ -36,11 +76,6 @@ Vec2 Turned(Vec2 vector, float angle);
 // Up at 0 degrees, left at 90.
 inline Vec2 Direction(float angle) {
     return Turned({0, 1}, angle);
-}
-
-inline void AddUIVertexQuad(VertexBuffer& vh, const UIVertex& a, const UIVertex& b, const UIVertex& c,
-                            const UIVertex& d) {
-    vh.AddQuad(std::array{a, b, c, d});
 }
 
 // The base of the effects. One that lacks what it needs (an image, a sprite, a rect with an area) leaves the mesh
@@ -62,6 +97,12 @@ protected:
     template <class T>
     void Change(T& field, const T& value) {
         if (field != value) {
+            Store(field, value);
+        }
+    }
+
+    void Change(Color32& field, Color32 value) {
+        if (!Color32Extension::Approximately(field, value)) {
             Store(field, value);
         }
     }

@@ -21,8 +21,8 @@ UIVertex Between(const UIVertex& from, const UIVertex& to, float t) {
 } // namespace
 
 void UITextFill::Describe(Fields& fields) {
-    OptionalClamped(fields, "fillAmount", _fillAmount);
-    fields.Optional("colorEmpty", _colorEmpty);
+    OptionalClamped(fields, "_fillAmount", _fillAmount);
+    fields.Optional("_colorEmpty", _colorEmpty);
 }
 
 void UITextFill::ModifyMesh(VertexBuffer& vh) {

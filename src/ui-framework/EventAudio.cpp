@@ -18,9 +18,9 @@ void EventAudio::OnFirstFrame() {
 
 void EventAudio::CallEvent(EAudioEvent cue) const {
     if (useWorldPosition) {
-        UIAudioEvents::Get().onAudioWorldCalled.Raise(cue, GetTransform().Position(), identifier);
+        UIAudioEvents::Call(cue, GetTransform().Position(), identifier);
     } else {
-        UIAudioEvents::Get().onAudioCalled.Raise(cue, identifier);
+        UIAudioEvents::Call(cue, identifier);
     }
 }
 

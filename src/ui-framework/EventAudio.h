@@ -18,6 +18,10 @@ enum class EAudioEvent : std::uint8_t {
 // Where the cues of every EventAudio arrive, each with its sender's identifier, for whoever wants to sound them.
 struct UIAudioEvents {
     static UIAudioEvents& Get() { return Engine::Service<UIAudioEvents>(); }
+    static void Call(EAudioEvent cue, int identifier) { Get().onAudioCalled.Raise(cue, identifier); }
+    static void Call(EAudioEvent cue, Vec3 worldPosition, int identifier) {
+        Get().onAudioWorldCalled.Raise(cue, worldPosition, identifier);
+    }
 
     Event<EAudioEvent, int> onAudioCalled;
     Event<EAudioEvent, Vec3, int> onAudioWorldCalled;

@@ -23,7 +23,7 @@ void ChangeForms(const std::vector<Ref<UIForm>>& forms, bool bookmark) {
 
 void ChangePage(const Ref<UIPage>& page) {
     if (auto* album = page ? page->Object().GetComponentInParent<UIPageAlbum>() : nullptr) {
-        album->SetActivePage(page.Get());
+        album->InternalSetActivePage(page.Get());
     }
 }
 
@@ -38,13 +38,22 @@ void ToggleVisibility(const std::vector<Ref<T>>& objects) {
 
 } // namespace
 
-void EventObject::OnCreate() {
-    if (auto* button = GetComponent<Button>()) {
-        Listen(button->onClick, &EventObject::OnButtonClick);
+void EventObject::Set() {
+    if (std::exchange(isSet, true)) {
+        return;
     }
-    if (auto* toggle = GetComponent<Toggle>()) {
-        Listen(toggle->onValueChanged, &EventObject::OnToggleValueChanged);
+    if (auto* control = GetComponent<Button>()) {
+        button = Subscribe(control->onClick, &EventObject::OnButtonClick);
     }
+    if (auto* control = GetComponent<Toggle>()) {
+        toggle = Subscribe(control->onValueChanged, &EventObject::OnToggleValueChanged);
+    }
+}
+
+void EventObject::Unset() {
+    button.End();
+    toggle.End();
+    isSet = false;
 }
 
 void EventChangeFormTo::Describe(Fields& fields) {

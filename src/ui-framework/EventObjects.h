@@ -7,11 +7,22 @@ namespace Orrelin::UI::Events {
 
 // Turns the click of the button, or the change of the toggle, on its object into an action that needs no code.
 class EventObject : public Component {
+public:
+    // Attaches to the object's button and toggle, once.
+    void Set();
+    void Unset();
+
 protected:
-    void OnCreate() override;
+    void OnCreate() override { Set(); }
+    void OnDestroy() override { Unset(); }
     virtual void OnButtonClick() { OnEnabled(true); }
     virtual void OnToggleValueChanged(bool isOn) { OnEnabled(isOn); }
     virtual void OnEnabled(bool /*isOn*/) {}
+
+private:
+    Subscription button;
+    Subscription toggle;
+    bool isSet = false;
 };
 
 // Switches the screen to some forms, and may bookmark the present one first.

@@ -4,10 +4,9 @@
 
 namespace Orrelin::UI::Management {
 
-void UIActivityBookmark::Push(const std::vector<UIForm*>& forms) {
-    UIBookmark& bookmark = Stack().emplace_back();
+UIBookmark::UIBookmark(const std::vector<UIForm*>& forms) {
     for (UIForm* form : forms) {
-        bookmark.formPagePairs.push_back({form, form->GetActivePage()});
+        formPagePairs.push_back({form, form->GetActivePage()});
     }
 }
 

@@ -41,9 +41,9 @@ public:
     }
 
 private:
-    static std::vector<UIForm*>& Forms() { return Engine::Service<UIActivityList>().forms; }
+    static std::vector<UIForm*>& Forms() { return Engine::Service<UIActivityList>().FORMS; }
 
-    std::vector<UIForm*> forms;
+    std::vector<UIForm*> FORMS;
 };
 
 } // namespace Orrelin::UI::Management

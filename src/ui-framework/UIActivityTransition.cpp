@@ -49,7 +49,7 @@ void UIActivityTransition::ChangeTo(const UIBookmark& bookmark) {
         if (!form) {
             continue;
         }
-        form->SetActivePage(page.Get());
+        form->InternalSetActivePage(page.Get());
         kept.push_back(form.Get());
         if (!form->IsVisible()) {
             shows.emplace_back(form);
@@ -71,8 +71,11 @@ TaskHandle UIActivityTransition::ChangeTo(Objects all, UIObject* visible) {
 
 TaskHandle UIActivityTransition::ChangeTo(Objects hides, Objects visible) {
     UIActivityTransition* instance = Instance();
-    return instance != nullptr ? instance->StartRoutine(DoChangeTo(std::move(hides), std::move(visible)))
-                               : TaskHandle();
+    return instance != nullptr ? instance->InternalChangeTo(std::move(hides), std::move(visible)) : TaskHandle();
+}
+
+TaskHandle UIActivityTransition::InternalChangeTo(Objects hides, Objects visible) {
+    return StartRoutine(DoChangeTo(std::move(hides), std::move(visible)));
 }
 
 } // namespace Orrelin::UI::Management

@@ -31,6 +31,9 @@ public:
     static TaskHandle ChangeTo(Objects hides, Objects visible);
 
     static void Stop(const TaskHandle& handle) { handle.Stop(); }
+
+private:
+    TaskHandle InternalChangeTo(Objects hides, Objects visible);
 };
 
 } // namespace Orrelin::UI::Management

@@ -24,15 +24,19 @@ int GetCanvasSortOrder(const UIForm& form) {
 } // namespace
 
 void UIBackSystem::Back() const {
+    if (Events::IBackHandler* handler = Get()) {
+        handler->OnBackEvent();
+        onBackButtonClicked.Raise();
+    }
+}
+
+Events::IBackHandler* UIBackSystem::Get() {
     std::vector<UIForm*> forms = UIActivityList::GetAll(true);
     std::erase_if(forms, [](UIForm* form) { return dynamic_cast<Events::IBackHandler*>(form) == nullptr; });
     const auto topmost = std::ranges::max_element(forms, {}, [](const UIForm* form) {
         return std::pair(GetCanvasSortOrder(*form), form->GetTransform().SiblingIndex());
     });
-    if (topmost != forms.end()) {
-        dynamic_cast<Events::IBackHandler&>(**topmost).OnBackEvent();
-        onBackButtonClicked.Raise();
-    }
+    return topmost != forms.end() ? dynamic_cast<Events::IBackHandler*>(*topmost) : nullptr;
 }
 
 void UIBackSystem::OnUpdate() {

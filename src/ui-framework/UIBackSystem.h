@@ -27,6 +27,7 @@ public:
 
 private:
     void OnUpdate() override;
+    static Events::IBackHandler* Get();
 };
 
 } // namespace Orrelin::UI::Management

@@ -8,7 +8,7 @@ namespace Orrelin::UI {
 
 void UIForm::Describe(Fields& fields) {
     UIPageAlbum::Describe(fields);
-    fields.Optional("groupName", _groupName);
+    fields.Optional("_groupName", _groupName);
     fields.Optional("includeInBookmarks", includeInBookmarks);
     fields.Optional("type", type);
 }
@@ -18,7 +18,8 @@ void UIForm::OnCreate() {
     if (GetComponent<Graphic>() == nullptr && GetTransform().AsRect() != nullptr) {
         Object().AddComponent<UIFormGraphic>();
     }
-    if (auto* graphic = GetComponent<UIFormGraphic>()) {
+    graphic = GetComponent<UIFormGraphic>();
+    if (graphic) {
         Listen(graphic->onClicked, &UIForm::OnOverlayClicked);
     } else if (auto* picture = GetComponent<Graphic>(); picture != nullptr && type == EFormType::Overlay) {
         // An object has room for one graphic, so an authored one stands in.

@@ -4,6 +4,8 @@
 
 namespace Orrelin::UI {
 
+class UIFormGraphic;
+
 // An overlay catches the clicks on its own area, so that nothing behind it does.
 enum class EFormType : std::uint8_t { Normal, Overlay };
 
@@ -25,6 +27,7 @@ private:
     std::string _groupName;
     bool includeInBookmarks = true;
     EFormType type = EFormType::Normal;
+    Ref<UIFormGraphic> graphic;
 };
 
 } // namespace Orrelin::UI

@@ -15,7 +15,7 @@ UIObject::UIObject() {
 
 void UIObject::Describe(Fields& fields) {
     fields.Optional("visibleOnStart", visibleOnStart);
-    fields.Optional("alwaysVisible", _alwaysVisible);
+    fields.Optional("_alwaysVisible", _alwaysVisible);
     fields.Optional("disableMode", disableMode);
     fields.Optional("settingsVisible", settingsVisible);
     fields.Optional("settingsInvisible", settingsInvisible);

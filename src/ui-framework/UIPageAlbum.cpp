@@ -33,7 +33,7 @@ void UIPageAlbum::SetActivePage(int index) {
     }
 }
 
-void UIPageAlbum::SetActivePage(UIPage* page) {
+void UIPageAlbum::InternalSetActivePage(UIPage* page) {
     if (page != nullptr && page == current.Get()) {
         if (!page->IsVisible()) {
             page->SetVisibility(true, false);

@@ -31,7 +31,7 @@ public:
     void SetActivePage(int index);
 
     // The page appears once the others have gone. Null hides them all.
-    void SetActivePage(UIPage* page);
+    void SetActivePage(UIPage* page) { InternalSetActivePage(page); }
 
     template <class T>
     void SetActivePage() {
@@ -39,6 +39,9 @@ public:
             SetActivePage(page);
         }
     }
+
+    // The switch itself, which bookmarks and event components share with the three above.
+    void InternalSetActivePage(UIPage* page);
 
     // The new page and the previous one, as the switch begins.
     Event<UIPage*, UIPage*> onCurrentPageChanged;

@@ -12,33 +12,33 @@ public:
     // Null once the instance has been destroyed.
     static T* Instance() {
         State& state = Engine::Service<State>();
-        if (!state.instance && !state.isDestroyed) {
+        if (!state._instance && !state.isDestroyed) {
             SceneObject& object = SceneObject::Create(TypeName<T>(), SceneManager::Get().Persistent().Root());
-            state.instance = &object.AddComponent<T>();
+            state._instance = &object.AddComponent<T>();
         }
-        return state.instance.Get();
+        return state._instance.Get();
     }
 
 protected:
     void OnCreate() override {
         State& state = Engine::Service<State>();
-        if (state.instance && state.instance.Get() != this) {
+        if (state._instance && state._instance.Get() != this) {
             Destroy();
             return;
         }
-        state.instance = dynamic_cast<T*>(this);
+        state._instance = dynamic_cast<T*>(this);
         GetTransform().SetParent(SceneManager::Get().Persistent().Root());
     }
 
     void OnDestroy() override {
-        if (State& state = Engine::Service<State>(); state.instance.Get() == this) {
-            state = {.instance = nullptr, .isDestroyed = true};
+        if (State& state = Engine::Service<State>(); state._instance.Get() == this) {
+            state = {._instance = nullptr, .isDestroyed = true};
         }
     }
 
 private:
     struct State {
-        Ref<T> instance;
+        Ref<T> _instance;
         bool isDestroyed = false;
     };
 };

@@ -30,17 +30,26 @@ void UITransition::Run(UIObject& object, bool visible, const UITransitionSetting
         DoRunImmediately(std::move(steps), visible);
         return;
     }
-    // If this one is over already, a listener may have begun the next, whose handle must stay.
-    if (const TaskHandle started = object.Start(DoRun(std::move(steps), visible)); started.IsRunning()) {
-        routine = started;
+    AddRoutine(object, DoRun(std::move(steps), visible));
+}
+
+void UITransition::Stop() {
+    std::ranges::for_each(std::exchange(routines, {}), &TaskHandle::Stop);
+}
+
+TaskHandle UITransition::AddRoutine(UIObject& object, Routine routine) {
+    const TaskHandle handle = object.Start(std::move(routine));
+    if (handle.IsRunning()) {
+        routines.push_back(handle);
     }
+    return handle;
 }
 
 Routine UITransition::DoRun(Steps steps, bool visible) {
     for (Routine& step : steps) {
         co_await step;
     }
-    routine = {};
+    routines.clear();
     onCompleted.Raise(visible);
 }
 

@@ -16,7 +16,10 @@ public:
     void Run(UIObject& object, bool visible, const UITransitionSettings* settings, bool immediate);
 
     // A stopped transition never completes.
-    void Stop() { routine.Stop(); }
+    void Stop();
+
+    // Starts a routine on the object, to be stopped with the transition.
+    TaskHandle AddRoutine(UIObject& object, Routine routine);
 
     Event<bool> onCompleted;
 
@@ -26,7 +29,7 @@ private:
     Routine DoRun(Steps steps, bool visible);
     void DoRunImmediately(Steps steps, bool visible) const;
 
-    TaskHandle routine;
+    std::vector<TaskHandle> routines;
 };
 
 } // namespace Orrelin::UI

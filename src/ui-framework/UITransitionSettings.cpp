@@ -1,6 +1,7 @@
 #include "ui-framework/UITransitionSettings.h"
 
 #include "engine/content/Fields.h"
+#include "ui-framework/ComponentExtension.h"
 #include "ui-framework/UIObject.h"
 #include "ui-framework/VisibilityEvents.h"
 
@@ -16,7 +17,8 @@ template <class T>
 std::vector<Ref<Component>> GetComponents(const UIObject& object) {
     std::vector<Ref<Component>> children;
     for (Component* component : object.Object().GetComponentsInChildren<Component>()) {
-        if (dynamic_cast<T*>(component) != nullptr && component->Object().GetComponentInParent<UIObject>() == &object) {
+        if (dynamic_cast<T*>(component) != nullptr &&
+            ComponentExtension::GetComponentInParent<UIObject>(*component) == &object) {
             children.emplace_back(component);
         }
     }

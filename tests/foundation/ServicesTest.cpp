@@ -136,8 +136,8 @@ TEST_F(CameraHelpersTest, AlignmentBringsTheTargetUnderTheRectAlongTheFreeAxes) 
           {name: Target, position: [0, 0, 10]},
           {name: Rig, VirtualCamera: {}},
           {name: Canvas, rect: stretch, Canvas: {}, children: [{name: Spot, rect: {pos: [300, 200]}}]}],
-         AlignWorldObjectWithUIRect: {runImmediately: true, worldTarget: Target, screenTarget: Spot,
-                                      offsetCameraContainer: Rig, constrainAxis: {y: true}}})");
+         AlignWorldObjectWithUIRect: {_runImmediately: true, _worldTarget: Target, _screenTarget: Spot,
+                                      _offsetCameraContainer: Rig, _constrainAxis: {_y: true}}})");
     RunFor(1.2F);
     const Vec3 shown = MainCamera().WorldToScreen({0, 0, 10});
     EXPECT_NEAR(shown.x, Get<Transform>(top, "Canvas/Spot").Position().x, 0.5F);

@@ -41,35 +41,35 @@ TEST_F(UIEffectsTest, EachEffectPutsItsVerticesWhereTheyBelong) {
         Color32 color = {};
         std::string rect = "{size: 100}";
     };
-    const std::string wedge = "UIMesh: {uvOffset: [0.5, 0], mesh: {vertices: [[0, 0, 0], [2, 0, 0], [2, 1, 0]], "
+    const std::string wedge = "UIMesh: {_uvOffset: [0.5, 0], _mesh: {vertices: [[0, 0, 0], [2, 0, 0], [2, 1, 0]], "
                               "triangles: [2, 1, 0], uv: [0, 0, 0], colors: [white, white, '#FF0000']}}";
     const std::vector<Case> cases{
-        {"UIGradient: {from: '#FF0000', to: '#0000FF'}", 4, 2, {50, 50}, {1, 1}, Red},
-        {"UIHorizontalGradient: {from: '#FF0000', to: '#0000FF80'}", 4, 3, {50, -50}, {1, 0}, {0, 0, 255, 128}},
-        {"UIVerticalGradient: {from: '#FF0000', to: '#0000FF'}", 4, 3, {50, -50}, {1, 0}, Red},
-        {"UIFlip: {flipX: true, flipY: true}", 4, 0, {50, 50}, {0, 0}},
-        {"UIFlip: {flipX: true}", 4, 0, {100, -50}, {0, 0}, {}, "{size: 100, pivot: [0, 0.5]}"},
-        {"UIFlipUVs: {flipX: true}", 4, 0, {-50, -50}, {1, 0}},
+        {"UIGradient: {_from: '#FF0000', _to: '#0000FF'}", 4, 2, {50, 50}, {1, 1}, Red},
+        {"UIHorizontalGradient: {_from: '#FF0000', _to: '#0000FF80'}", 4, 3, {50, -50}, {1, 0}, {0, 0, 255, 128}},
+        {"UIVerticalGradient: {_from: '#FF0000', _to: '#0000FF'}", 4, 3, {50, -50}, {1, 0}, Red},
+        {"UIFlip: {_flipX: true, _flipY: true}", 4, 0, {50, 50}, {0, 0}},
+        {"UIFlip: {_flipX: true}", 4, 0, {100, -50}, {0, 0}, {}, "{size: 100, pivot: [0, 0.5]}"},
+        {"UIFlipUVs: {_flipX: true}", 4, 0, {-50, -50}, {1, 0}},
         {"UIGlow: {}", 256, 4, {0, 0}, {0.5, 0.5}, {.a = 128}},
-        {"UIGlow: {range: 0.25}", 256, 254, {-50, 0}, {0, 0.5}, Clear},
-        {"UIGlow: {intensity: 0.5, startAngle: 180}", 256, 2, {0, -25}, {0.5, 0.25}, {.a = 128}},
+        {"UIGlow: {_range: 0.25}", 256, 254, {-50, 0}, {0, 0.5}, Clear},
+        {"UIGlow: {_intensity: 0.5, _startAngle: 180}", 256, 2, {0, -25}, {0.5, 0.25}, {.a = 128}},
         {"UICircleLine: {}", 128, 0, {0, 50}, {0.5, 0.75}, Clear},
-        {"UICircleLine: {thickness: 10, border: 0.4}", 128, 34, {-42, 0}, {0.29, 0.5}},
+        {"UICircleLine: {_thickness: 10, _border: 0.4}", 128, 34, {-42, 0}, {0.29, 0.5}},
         {"UICone: {}", 12, 1, {-45, -50}, {0.05, 0}},
-        {"UICone: {topConeSize: 0.5, topAlpha: 0}", 12, 8, {22.5, 50}, {0.95, 1}, Clear},
-        {"UITopCone: {size: 0.5, alpha: 0.5}", 12, 2, {-20, 50}, {}, {.a = 127}},
-        {"UITopCone: {size: 0}", 16, 1, {0, 40}, {}},
-        {"UITriangle: {border: 0.2}", 12, 2, {0, 90}, {0.5, 0.9}, {}, "{size: [100, 200]}"},
+        {"UICone: {_topConeSize: 0.5, _topAlpha: 0}", 12, 8, {22.5, 50}, {0.95, 1}, Clear},
+        {"UITopCone: {_size: 0.5, _alpha: 0.5}", 12, 2, {-20, 50}, {}, {.a = 127}},
+        {"UITopCone: {_size: 0}", 16, 1, {0, 40}, {}},
+        {"UITriangle: {_border: 0.2}", 12, 2, {0, 90}, {0.5, 0.9}, {}, "{size: [100, 200]}"},
         {"UIMirrorFill: {}", 12, 4, {100, -50}, {1, 0}, {}, "{size: [300, 100]}"},
-        {"UIMirrorFill: {fillUvMinX: 0.5}", 12, 8, {-125, -50}, {0.5, 0}, {}, "{size: [300, 100]}"},
-        {"UIMirrorFill: {isXFlipped: true}", 12, 0, {-50, -50}, {1, 0}},
+        {"UIMirrorFill: {_fillUvMinX: 0.5}", 12, 8, {-125, -50}, {0.5, 0}, {}, "{size: [300, 100]}"},
+        {"UIMirrorFill: {_isXFlipped: true}", 12, 0, {-50, -50}, {1, 0}},
         {"UIMesh: {}", 4, 0, {-50, -50}, {0, 0}},
         {wedge, 3, 0, {50, 50}, {0.5, 0}, Red},
-        {"UINativeImage: {useNativeSize: true}", 4, 2, {25, 50}, {1, 1}, {}, "{size: 200}"},
-        {"UINativeImage: {useNativeSize: true}", 4, 2, {10, 20}, {1, 1}, {}, "{size: 40}"},
-        {"UINativeImage: {useNativeSize: true, allowScaling: true, scalingValue: 0}", 4, 2, {0.25, 0.5}, {1, 1}},
-        {"UIBendText: {curve: [[0, 0], [1, 1]], multiplier: 20}", 4, 2, {50, 60}, {1, 1}},
-        {"UIBendText: {curve: [[0, 0], [1, 1]], multiplier: 20, axis: Y}", 4, 1, {-40, 50}, {0, 1}},
+        {"UINativeImage: {_useNativeSize: true}", 4, 2, {25, 50}, {1, 1}, {}, "{size: 200}"},
+        {"UINativeImage: {_useNativeSize: true}", 4, 2, {10, 20}, {1, 1}, {}, "{size: 40}"},
+        {"UINativeImage: {_useNativeSize: true, _allowScaling: true, _scalingValue: 0}", 4, 2, {0.25, 0.5}, {1, 1}},
+        {"UIBendText: {_curve: [[0, 0], [1, 1]], _multiplier: 20}", 4, 2, {50, 60}, {1, 1}},
+        {"UIBendText: {_curve: [[0, 0], [1, 1]], _multiplier: 20, axis: Y}", 4, 1, {-40, 50}, {0, 1}},
     };
     const Sprite sprite{.size = {50, 100}};
     for (const Case& row : cases) {
@@ -94,7 +94,7 @@ TEST_F(UIEffectsTest, EachEffectPutsItsVerticesWhereTheyBelong) {
 
 TEST_F(UIEffectsTest, OnlyAFullCircleIsClosed) {
     for (const auto& [fields, triangles] :
-         std::map<std::string, std::size_t>{{"", 32 * 6}, {"range: 0.5", 31 * 6}, {"segments: -1", 0}}) {
+         std::map<std::string, std::size_t>{{"", 32 * 6}, {"_range: 0.5", 31 * 6}, {"_segments: -1", 0}}) {
         EXPECT_EQ(Make("rect: {size: 100}, Image: {}, UICircleLine: {" + fields + "}").GetMesh().Indices().size(),
                   3 * triangles);
     }
@@ -103,7 +103,7 @@ TEST_F(UIEffectsTest, OnlyAFullCircleIsClosed) {
 TEST_F(UIEffectsTest, MultiplyingByWhiteChangesNoChannel) {
     for (int value = 0; value < 256; ++value) {
         const Color32 color{.r = static_cast<std::uint8_t>(value)};
-        EXPECT_EQ(Multiply(color, {}), color) << value;
+        EXPECT_EQ(Multiply(color, Color32()), color) << value;
     }
 }
 
@@ -134,7 +134,7 @@ TEST_F(UIEffectsTest, SlicedBordersScaleUntilTheyMeet) {
 }
 
 TEST_F(UIEffectsTest, TheFillLineCutsTheGlyphUnderIt) {
-    auto& label = Make<Label>("rect: {size: 400}, Label: {text: OOO}, UITextFill: {fillAmount: 0.5}");
+    auto& label = Make<Label>("rect: {size: 400}, Label: {text: OOO}, UITextFill: {_fillAmount: 0.5}");
     const std::vector<UIVertex> mesh = MeshOf(label);
     ASSERT_EQ(mesh.size(), 16);
     EXPECT_NEAR(mesh[5].position.x, 0, 1e-3F);
@@ -146,7 +146,7 @@ TEST_F(UIEffectsTest, TheFillLineCutsTheGlyphUnderIt) {
 
 TEST_F(UIEffectsTest, OnlyChangedCharactersPopAndThenTheLabelRests) {
     auto& label = Make<RichText>("rect: {size: 400}, RichText: {text: '<i>x</i> 100'}, "
-                                 "UIAnimationTextType: {speed: 2, useColor: true, colorFrom: '#FF0000'}");
+                                 "UIAnimationTextType: {_speed: 2, _useColor: true, _colorFrom: '#FF0000'}");
     const auto moving = [&](int frames) {
         for (int i = 0; i < frames; ++i) {
             RunFrames();

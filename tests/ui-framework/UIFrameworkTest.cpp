@@ -112,7 +112,7 @@ TEST_F(UIFrameworkTest, ASwitchWaitsForTheOldScreenButNeverForWhatIsSwitchedOff)
         Build(R"(
 - name: Frame
   children: [{name: A, template: form, UIForm: {visibleOnStart: true}, children: [{name: Fade, template: fade}]}]
-- {name: B, UIForm: {groupName: next}})");
+- {name: B, UIForm: {_groupName: next}})");
         RunFor(1);
         UIActivityTransition::ChangeToGroup("next");
         RunFor(0.2F);

@@ -8,7 +8,7 @@
 #include "battle/rules/passives/PassiveEffectHandler.h"
 #include "engine/core/Time.h"
 #include "engine/preferences/Preferences.h"
-#include "foundation/signals/BattlePhase.h"
+#include "foundation/signals/SignalKinds.h"
 #include "world/events/ABattleEventData.h"
 #include "world/events/BattleEventData.h"
 #include "world/events/MapEventData.h"
@@ -24,6 +24,10 @@ constexpr TimeSpan PauseAfterDefeat(1500);
 
 ABattleEventData* AsBattle(MapEventData* event) {
     return dynamic_cast<ABattleEventData*>(event);
+}
+
+ABattleEventData* AsBattle(const DI::Signals::EventSignal auto& signal) {
+    return AsBattle(signal.EventData.Get());
 }
 
 } // namespace
@@ -51,7 +55,7 @@ std::vector<AbstractCharacter*> TurnManager::ValidCharacters() const {
 }
 
 void TurnManager::OnBattleStarted(const EventStartedSignal& signal) {
-    ABattleEventData* battle = AsBattle(signal.EventData.Get());
+    ABattleEventData* battle = AsBattle(signal);
     if (battle == nullptr) {
         return;
     }
@@ -64,7 +68,7 @@ void TurnManager::OnBattleStarted(const EventStartedSignal& signal) {
 }
 
 void TurnManager::OnTransitionedToBattleScene(const IntroTransitionToEventSceneEnded& signal) {
-    if (AsBattle(signal.EventData.Get()) != nullptr) {
+    if (AsBattle(signal) != nullptr) {
         Start(TakeNextTurn(false));
     }
 }

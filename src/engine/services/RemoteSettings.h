@@ -5,6 +5,10 @@
 #include <string>
 #include <string_view>
 
+// All that a fetch tells about the player and the game: nothing.
+struct UserAttributes {};
+struct AppAttributes {};
+
 // Values that can be changed from outside after the game has shipped.
 class RemoteSettings {
 public:
@@ -12,6 +16,7 @@ public:
 
     // Always leads to onFetched, on a later frame. Fetches that overlap complete together, once.
     virtual void Fetch() = 0;
+    void Fetch(UserAttributes /*user*/, AppAttributes /*app*/) { Fetch(); }
 
     // A key without a value of the wanted type gives the fallback.
     virtual bool GetBool(std::string_view key, bool fallback = false) const = 0;

@@ -25,13 +25,19 @@ void EngineConsoleAppender::Log(LogLevel level, std::string_view message) {
 
 void LoggingInstaller::Describe(Fields& fields) {
     fields.Optional("logLevel", logLevel);
+    fields.Optional("catchEngineLogs", catchEngineLogs);
     fields.Required("appenders", appenders);
 }
 
 void LoggingInstaller::InstallBindings(Container& container) {
     Log::SetLevel(Engine::Service<LogOverrides>().level.value_or(logLevel));
+    if (catchEngineLogs) {
+        container.Listen(EngineLog(), [this](LogLevel level, std::string_view message) { OnLog(level, message); });
+    }
+}
+
+void LoggingInstaller::OnLog(LogLevel level, std::string_view message) const {
     for (Appender* appender : appenders) {
-        container.Listen(Log::Written(),
-                         [appender](LogLevel level, std::string_view message) { appender->Log(level, message); });
+        appender->Log(level, message);
     }
 }

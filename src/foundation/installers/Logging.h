@@ -23,6 +23,7 @@ private:
     bool opened = false;
 };
 
+// Writes to the console, unless the launch options keep it quiet.
 class EngineConsoleAppender : public Appender {
 public:
     void Log(LogLevel level, std::string_view message) override;
@@ -38,6 +39,11 @@ public:
     void InstallBindings(Container& container) override;
 
 private:
+    // The game writes to the engine's log too, so these are all the lines there are.
+    static auto& EngineLog() { return Log::Written(); }
+    void OnLog(LogLevel level, std::string_view message) const;
+
     LogLevel logLevel = LogLevel::Info;
+    bool catchEngineLogs = true;
     std::vector<Appender*> appenders;
 };

@@ -44,13 +44,13 @@ void AudioInstaller::InstallBindings(Container& container) {
 }
 
 void AdsInstaller::Describe(Fields& fields) {
-    fields.Required("gameIdAndroid", gameIdAndroid);
-    fields.Optional("testMode", testMode);
+    fields.Required("_gameIdAndroid", _gameIdAndroid);
+    fields.Optional("_testMode", _testMode);
 }
 
 void AdsInstaller::InstallBindings(Container& /*container*/) {
     AgreementHelper::InformClients();
-    Engine::Service<Advertisements>().Initialize(gameIdAndroid, testMode);
+    Engine::Service<Advertisements>().Initialize(_gameIdAndroid, _testMode);
 }
 
 void OverlayInstaller::Describe(Fields& fields) {

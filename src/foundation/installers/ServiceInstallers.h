@@ -38,8 +38,8 @@ public:
     void InstallBindings(Container& container) override;
 
 private:
-    std::string gameIdAndroid;
-    bool testMode = false;
+    std::string _gameIdAndroid;
+    bool _testMode = false;
 };
 
 // Makes the interfaces that lie over every scene, for the whole run.

@@ -5,13 +5,15 @@
 
 namespace Utility {
 
+inline constexpr DateTime EPOCH{};
+
 // Whole seconds since 1970, as the save stores a moment.
 inline int ConvertToUnixTimestamp(DateTime date) {
-    return Saturate(std::chrono::duration_cast<std::chrono::seconds>(date.time_since_epoch()).count());
+    return Saturate(std::chrono::duration_cast<std::chrono::seconds>(date - EPOCH).count());
 }
 
 inline DateTime ConvertFromUnixTimestamp(int timestamp) {
-    return DateTime(std::chrono::seconds(timestamp));
+    return EPOCH + std::chrono::seconds(timestamp);
 }
 
 } // namespace Utility

@@ -21,13 +21,13 @@ struct ShowGrandObjectiveCompleteSignal {
     ::Objective* Objective = nullptr;
 };
 
-struct MetaDiceGrabbedSignal {
+template <class Tag>
+struct MetaDiceSignal {
     Ref<MetaDraggableDie> Die;
 };
 
-struct MetaDiceDroppedSignal {
-    Ref<MetaDraggableDie> Die;
-};
+using MetaDiceGrabbedSignal = MetaDiceSignal<struct GrabbedTag>;
+using MetaDiceDroppedSignal = MetaDiceSignal<struct DroppedTag>;
 
 } // namespace DI::Signals::Meta::Types
 

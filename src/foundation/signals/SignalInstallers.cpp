@@ -14,15 +14,20 @@ void AbstractSignalInstaller::InstallBindings(Container& container) const {
     BindSignals(container);
 }
 
+void AbstractSignalInstallerContainer::InstallBindings(Container& container) const {
+    for (const AbstractSignalInstaller* installer : Installers()) {
+        installer->InstallBindings(container);
+    }
+}
+
 void ProjectSignalInstaller::DeclareSignals(SignalBus& signalBus) const {
-    signalBus.Declare<PauseGameSignal, ResumeGameSignal, ExitGameSignal, PlayGameSignal, DisplayDialogSignal,
-                      DismissDialogSignal, DisplayGuideHandSignal, DismissGuideHandSignal, EventStartedSignal,
-                      IntroTransitionToEventSceneStarted, IntroTransitionToEventSceneEnded, EventVictorySignal,
-                      VictoryScreenDoneSignal, EventFinishedSignal, TurnStartedSignal, TurnTransitionEndedSignal,
-                      PlayerRolledSignal, ApplySpellSignal, RemoveSpellSignal, AttackStartedSignal,
-                      AttackCompleteSignal, CharacterDiedSignal>();
+    Declare<PauseGameSignal, ResumeGameSignal, ExitGameSignal, PlayGameSignal, DisplayDialogSignal, DismissDialogSignal,
+            DisplayGuideHandSignal, DismissGuideHandSignal, EventStartedSignal, IntroTransitionToEventSceneStarted,
+            IntroTransitionToEventSceneEnded, EventVictorySignal, VictoryScreenDoneSignal, EventFinishedSignal,
+            TurnStartedSignal, TurnTransitionEndedSignal, PlayerRolledSignal, ApplySpellSignal, RemoveSpellSignal,
+            AttackStartedSignal, AttackCompleteSignal, CharacterDiedSignal>(signalBus);
     // The popup belongs to the world scene, but the reward event that opens it outlives every scene.
-    signalBus.Declare<UIRewardPopupActivatedSignal, UIRewardPopupDeactivatedSignal>();
+    Declare<UIRewardPopupActivatedSignal, UIRewardPopupDeactivatedSignal>(signalBus);
 }
 
 void ProjectSignalInstaller::BindSignals(Container& container) const {
@@ -32,8 +37,8 @@ void ProjectSignalInstaller::BindSignals(Container& container) const {
 }
 
 void CoreSignalInstaller::DeclareSignals(SignalBus& signalBus) const {
-    signalBus.Declare<EndOfGameReachedSignal, ShowVillageUISignal, VillageEventChoiceSignal, UIGameIntroLogoToggle,
-                      UIGameIntroLetterToggle>();
+    Declare<EndOfGameReachedSignal, ShowVillageUISignal, VillageEventChoiceSignal, UIGameIntroLogoToggle,
+            UIGameIntroLetterToggle>(signalBus);
 }
 
 void CoreSignalInstaller::BindSignals(Container& container) const {
@@ -44,14 +49,13 @@ void CoreSignalInstaller::BindSignals(Container& container) const {
 }
 
 void MetaSignalInstaller::DeclareSignals(SignalBus& signalBus) const {
-    signalBus
-        .Declare<DiceAddedToTraySignal, OnBattleSpoilsClaimedSignal, StartGuideSignal, ShowGrandObjectiveCompleteSignal,
-                 MetaDiceGrabbedSignal, MetaDiceDroppedSignal, SkipUpgradeFormSignal, ArmoryMainFormSignal,
-                 ArmoryInfoFormSignal, ArmoryUpgradeFormSignal, CastleMainFormSignal, CastleInfoFormSignal,
-                 CastleUpgradeFormSignal, WizardSpellFormSignal, WizardInfoFormSignal, WizardUpgradeFormSignal,
-                 GoldmineUpgradeFormSignal, GoldmineInfoFormSignal, LumberyardUpgradeFormSignal,
-                 LumberyardInfoFormSignal, QuarryUpgradeFormSignal, QuarryInfoFormSignal, SetBuildingLevelSignal,
-                 SkipBuildingUpgradeSignal, UnlockSpellSignal, RoyalGiftFormSignal>();
+    Declare<DiceAddedToTraySignal, OnBattleSpoilsClaimedSignal, StartGuideSignal, ShowGrandObjectiveCompleteSignal,
+            MetaDiceGrabbedSignal, MetaDiceDroppedSignal, SkipUpgradeFormSignal, ArmoryMainFormSignal,
+            ArmoryInfoFormSignal, ArmoryUpgradeFormSignal, CastleMainFormSignal, CastleInfoFormSignal,
+            CastleUpgradeFormSignal, WizardSpellFormSignal, WizardInfoFormSignal, WizardUpgradeFormSignal,
+            GoldmineUpgradeFormSignal, GoldmineInfoFormSignal, LumberyardUpgradeFormSignal, LumberyardInfoFormSignal,
+            QuarryUpgradeFormSignal, QuarryInfoFormSignal, SetBuildingLevelSignal, SkipBuildingUpgradeSignal,
+            UnlockSpellSignal, RoyalGiftFormSignal>(signalBus);
 }
 
 } // namespace DI::Signals

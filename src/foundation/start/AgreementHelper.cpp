@@ -6,17 +6,17 @@
 #include "engine/services/Analytics.h"
 
 bool AgreementHelper::TrackingChoiceMade() {
-    return Engine::Service<Preferences>().HasKey(AgreementPref);
+    return Engine::Service<Preferences>().HasKey(AGREEMENT_PREF);
 }
 
 bool AgreementHelper::TrackingEnabled() {
-    return Engine::Service<Preferences>().GetInt(AgreementPref) > 0;
+    return Engine::Service<Preferences>().GetInt(AGREEMENT_PREF) > 0;
 }
 
 void AgreementHelper::SetTrackingEnabled(bool value) {
     // Saved at once: a crash must not bring back a consent that was withdrawn.
     auto& preferences = Engine::Service<Preferences>();
-    preferences.SetInt(AgreementPref, value ? 1 : 0);
+    preferences.SetInt(AGREEMENT_PREF, value ? 1 : 0);
     preferences.Save();
     InformClients();
 }

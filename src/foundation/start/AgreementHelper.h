@@ -5,7 +5,7 @@
 // The player's answer to the tracking question. The advertisement and analytics clients follow it.
 class AgreementHelper {
 public:
-    static constexpr std::string_view AgreementPref = "AGREEMENT_PREF";
+    static constexpr std::string_view AGREEMENT_PREF = "AGREEMENT_PREF";
 
     static bool TrackingChoiceMade();
     static bool TrackingEnabled();

@@ -12,12 +12,13 @@ void GameBlocker::Describe(Fields& fields) {
 void GameBlocker::OnFirstFrame() {
     auto& settings = Engine::Service<RemoteSettings>();
     fetching = Subscribe(settings.onFetched, &GameBlocker::OnFetched);
-    settings.Fetch();
+    settings.Fetch(UserAttributes(), AppAttributes());
 }
 
 void GameBlocker::OnFetched() {
     fetching.End();
-    if (Engine::Service<RemoteSettings>().GetBool("gameIsActive", false)) {
+    gameIsActive = Engine::Service<RemoteSettings>().GetBool("gameIsActive", false);
+    if (gameIsActive) {
         Object().SetActive(false);
         startLoader->SetEnabled(true);
     } else {

@@ -16,4 +16,5 @@ private:
     Ref<RichText> messageTxf;
     Ref<StartLoader> startLoader;
     Subscription fetching;
+    bool gameIsActive = false;
 };

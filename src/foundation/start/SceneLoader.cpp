@@ -7,8 +7,8 @@ namespace Utility {
 namespace {
 
 struct Requests : Owner {
-    std::string activeScene;
-    std::string previousScene;
+    std::string _activeScene;
+    std::string _previousScene;
 };
 
 bool IsLoaded(std::string_view sceneName) {
@@ -27,7 +27,7 @@ Task<> SceneLoader::LoadScene(std::string sceneName) {
         co_return;
     }
     Log::Info("Loading {}", sceneName);
-    Engine::Service<Requests>().activeScene = sceneName;
+    Engine::Service<Requests>()._activeScene = sceneName;
     co_await SceneManager::Get().Load(sceneName);
     Engine::Service<Preferences>().Checkpoint();
     Log::Info("{} loaded", sceneName);
@@ -38,7 +38,7 @@ Task<> SceneLoader::UnloadScene(std::string sceneName) {
         co_return;
     }
     Log::Info("Unloading {}", sceneName);
-    Engine::Service<Requests>().previousScene = sceneName;
+    Engine::Service<Requests>()._previousScene = sceneName;
     co_await SceneManager::Get().Unload(sceneName);
     Log::Info("{} unloaded", sceneName);
 }
@@ -48,11 +48,11 @@ void SceneLoader::ChangeScene(std::string next, std::string previous) {
 }
 
 bool SceneLoader::HasActiveSceneFinishedLoading() {
-    return IsLoaded(Engine::Service<Requests>().activeScene);
+    return IsLoaded(Engine::Service<Requests>()._activeScene);
 }
 
 bool SceneLoader::HasPreviousSceneFinishedUnloading() {
-    return !IsLoaded(Engine::Service<Requests>().previousScene);
+    return !IsLoaded(Engine::Service<Requests>()._previousScene);
 }
 
 } // namespace Utility

@@ -23,7 +23,7 @@ void TermsOfServiceDialog::OnFirstFrame() {
     privacyDialog->SetActive(true);
     auto& settings = Engine::Service<RemoteSettings>();
     fetching = Subscribe(settings.onFetched, &TermsOfServiceDialog::AttachButtons);
-    settings.Fetch();
+    settings.Fetch(UserAttributes(), AppAttributes());
 }
 
 void TermsOfServiceDialog::AttachButtons() {

@@ -14,15 +14,15 @@ PointerEventKind KindOf(ETestEvents event) {
 
 void UITestRunnerEventSystem::Add(std::shared_ptr<const UITestInputType> inputType, ETestEvents eventType) {
     const Vec2 position = inputType->GetScreenPosition();
-    queue.push_back({std::move(inputType), eventType, position});
+    queue.push_back({std::move(inputType), {.position = position, .pressPosition = position}, eventType, position});
 }
 
 void UITestRunnerEventSystem::Process() {
     while (!queue.empty()) {
-        const auto [input, event, point] = std::move(queue.front());
+        const auto [input, eventData, event, point] = std::move(queue.front());
         queue.pop_front();
         if (const Selectable* target = input->Target(); target != nullptr && IsReachableAt(*target, point)) {
-            EventSystem::Execute(target->Object(), KindOf(event), {.position = point, .pressPosition = point});
+            EventSystem::Execute(target->Object(), KindOf(event), eventData);
         }
         onCommand.Raise(*input, event);
     }

@@ -20,6 +20,7 @@ public:
 private:
     struct Command {
         std::shared_ptr<const UITestInputType> inputType;
+        PointerEvent eventData;
         ETestEvents eventType = ETestEvents::Move;
         Vec2 screenPosition;
     };

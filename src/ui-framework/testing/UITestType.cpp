@@ -2,6 +2,7 @@
 
 #include "engine/content/Fields.h"
 #include "engine/core/Screen.h"
+#include "ui-framework/ComponentExtension.h"
 #include "ui-framework/testing/UITestRunner.h"
 
 namespace Orrelin::UI::Testing {
@@ -10,7 +11,7 @@ namespace {
 
 bool IsValid(const Selectable* control) {
     const Vec2 point = ScreenPointOf(*control);
-    return control->Object().GetComponentInParent<UITestIgnore>() == nullptr &&
+    return ComponentExtension::GetComponentInParent<UITestIgnore>(*control) == nullptr &&
            Rect{{}, Screen::Size()}.Contains(point) && IsReachableAt(*control, point);
 }
 
@@ -31,14 +32,18 @@ void UITestTypeRandom::Tick(UITestRunner& runner, std::span<Selectable* const> s
         return;
     }
     lastUpdateTime = now;
-    validSelectables.clear();
-    std::ranges::copy_if(selectables, std::back_inserter(validSelectables), IsValid);
+    GetAllValidSelectables(selectables);
     if (!validSelectables.empty()) {
         const int index = random.Range(0, static_cast<int>(validSelectables.size()));
         const float hold = random.Range(minClickDuration, maxClickDuration);
         runner.Add(std::make_shared<UITestInputTypeClick>(runner.GetNextId(), runner,
                                                           *validSelectables[static_cast<std::size_t>(index)], hold));
     }
+}
+
+void UITestTypeRandom::GetAllValidSelectables(std::span<Selectable* const> selectables) {
+    validSelectables.clear();
+    std::ranges::copy_if(selectables, std::back_inserter(validSelectables), IsValid);
 }
 
 } // namespace Orrelin::UI::Testing

@@ -29,6 +29,8 @@ public:
     bool IsRunning() const override { return true; }
 
 private:
+    void GetAllValidSelectables(std::span<Selectable* const> selectables);
+
     float delay = 0.25F;
     float minClickDuration = 0;
     float maxClickDuration = 1;

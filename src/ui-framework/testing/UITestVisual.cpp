@@ -15,7 +15,7 @@ void UITestVisualItem::SetTarget(UITestVisual& overlay, const UITestInputType& t
 
 void UITestVisualItem::SetEventType(ETestEvents testEvent) const {
     if (animator) {
-        animator->SetInteger("State", static_cast<int>(testEvent));
+        animator->SetInteger(ID_STATE, static_cast<int>(testEvent));
     }
 }
 
@@ -44,7 +44,8 @@ void UITestVisual::Describe(Fields& fields) {
 }
 
 void UITestVisual::Return(UITestVisualItem& item) {
-    if (table.erase(item.Id()) > 0) {
+    table.erase(item.Id());
+    if (std::erase(unavailable, Ref<UITestVisualItem>(&item)) > 0) {
         available.emplace_back(&item);
     }
 }
@@ -66,22 +67,27 @@ void UITestVisual::OnCreate() {
 
 void UITestVisual::OnPlayingChanged(bool isPlaying) {
     objPlaying->SetActive(isPlaying);
-    while (!isPlaying && !table.empty()) {
-        table.begin()->second->OnAnimatorReturn();
+    while (!isPlaying && !unavailable.empty()) {
+        unavailable.back()->OnAnimatorReturn();
     }
 }
 
 void UITestVisual::OnCommand(const UITestInputType& inputType, ETestEvents eventType) {
     Ref<UITestVisualItem>& item = table[inputType.Id()];
     if (!item) {
-        if (available.empty()) {
-            MakeMarker();
-        }
-        item = available.back();
-        available.pop_back();
+        item = &GetAvailable();
         item->SetTarget(*this, inputType);
     }
     item->SetEventType(eventType);
+}
+
+UITestVisualItem& UITestVisual::GetAvailable() {
+    if (available.empty()) {
+        MakeMarker();
+    }
+    unavailable.push_back(available.back());
+    available.pop_back();
+    return *unavailable.back();
 }
 
 void UITestVisual::MakeMarker() {

@@ -22,6 +22,8 @@ public:
     void OnAnimatorReturn();
 
 private:
+    static constexpr std::string_view ID_STATE = "State";
+
     void OnCreate() override;
 
     Ref<Animator> animator;
@@ -40,11 +42,13 @@ private:
     void OnCreate() override;
     void OnPlayingChanged(bool isPlaying);
     void OnCommand(const UITestInputType& inputType, ETestEvents eventType);
+    UITestVisualItem& GetAvailable();
     void MakeMarker();
 
     Template<UITestVisualItem> marker;
     Ref<SceneObject> objPlaying;
     std::vector<Ref<UITestVisualItem>> available;
+    std::vector<Ref<UITestVisualItem>> unavailable;
     std::map<int, Ref<UITestVisualItem>> table;
     int availableCount = 0;
     Subscription commands;

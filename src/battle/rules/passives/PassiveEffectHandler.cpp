@@ -21,9 +21,9 @@ PassiveEffectHandler::PassiveEffectHandler(AbstractCharacter& character, const S
     SubscribeEvents();
 }
 
-template <class Signal>
+template <DI::Signals::IBattlePhaseSignal Signal>
 void PassiveEffectHandler::HandleBattlePhaseSignal(const Signal& signal) {
-    if constexpr (requires { signal.Character; }) {
+    if constexpr (DI::Signals::CharacterSignal<Signal>) {
         if (signal.Character.Get() != &character) {
             return;
         }

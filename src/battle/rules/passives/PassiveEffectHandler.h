@@ -7,7 +7,7 @@
 #include "engine/core/Event.h"
 #include "engine/di/SignalBus.h"
 #include "foundation/GameTypes.h"
-#include "foundation/signals/BattlePhase.h"
+#include "foundation/signals/SignalKinds.h"
 
 #include <algorithm>
 #include <memory>
@@ -63,7 +63,7 @@ private:
         return nullptr;
     }
 
-    template <class Signal>
+    template <DI::Signals::IBattlePhaseSignal Signal>
     void HandleBattlePhaseSignal(const Signal& signal);
 
     template <class... Signals>

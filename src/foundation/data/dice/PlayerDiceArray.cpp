@@ -3,9 +3,8 @@
 #include "engine/content/Content.h"
 #include "engine/content/Fields.h"
 #include "foundation/data/dice/MetaDie.h"
+#include "foundation/data/inventory/JsonHelper.h"
 #include "foundation/services/Saturate.h"
-
-#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cstdint>
@@ -14,7 +13,8 @@ namespace Data {
 
 namespace {
 
-using Json = nlohmann::ordered_json;
+using Inventory::JsonHelper;
+using Json = JsonHelper::Json;
 
 // The save may have been edited, so nothing about a member is taken for granted.
 const Json& Member(const Json& object, const char* name) {
@@ -31,12 +31,6 @@ bool IsDie(const Json& die) {
     const Json& type = Member(die, "diceType");
     return type.is_number_integer() && Number(type) >= 0 && Number(type) <= static_cast<int>(DiceType::Gold) &&
            Member(die, "value").is_number_integer();
-}
-
-// Discarded if it is not well formed, or nested deeper than any list of dice.
-Json Parse(std::string_view json) {
-    constexpr int MaxDepth = 8;
-    return Json::parse(json, [](int depth, Json::parse_event_t, Json&) { return depth < MaxDepth; }, false);
 }
 
 } // namespace
@@ -61,27 +55,26 @@ MetaDice PlayerDiceArray::InitialItems() const {
 }
 
 bool PlayerDiceArray::CanRead(std::string_view json) const {
-    const Json stored = Parse(json);
-    const Json& items = Member(stored, "Items");
-    return items.is_array() && std::all_of(items.begin(), items.end(), IsDie);
+    const auto items = JsonHelper::FromJson<Json>(json);
+    return items && std::ranges::all_of(*items, IsDie);
 }
 
 std::string PlayerDiceArray::ToJson(const MetaDice& items) const {
-    Json dice = Json::array();
+    std::vector<Json> dice;
     for (const auto& die : items) {
         const int id = die->DiceFaces() != nullptr ? die->DiceFaces()->InstanceID() : 0;
         dice.push_back({{"diceType", static_cast<int>(die->DiceType())},
                         {"value", die->Value()},
                         {"diceFaces", {{"instanceID", id}}}});
     }
-    return Json{{"Items", dice}}.dump();
+    return JsonHelper::ToJson(std::move(dice));
 }
 
 MetaDice PlayerDiceArray::FromJson(std::string_view json) const {
     const std::vector<DiceFaces*> faceSets = Content::Get().LoadAll<DiceFaces>();
-    const Json stored = Parse(json);
+    const std::vector<Json> entries = JsonHelper::FromJson<Json>(json).value();
     MetaDice dice;
-    for (const Json& entry : Member(stored, "Items")) {
+    for (const Json& entry : entries) {
         const int id = Number(Member(Member(entry, "diceFaces"), "instanceID"));
         const auto faces = std::ranges::find(faceSets, id, &DiceFaces::InstanceID);
         const auto& die =

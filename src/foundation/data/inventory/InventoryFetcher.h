@@ -30,6 +30,13 @@ public:
     // Throws until a store has been initialised.
     static IInventoryDataFetcher& DataFetcher();
     static void SetDataFetcher(IInventoryDataFetcher& store);
+
+    static int Get(const PlayerInventoryItemObject& item) { return DataFetcher().Get(item); }
+    static void Set(const PlayerInventoryItemObject& item, int amount) { DataFetcher().Set(item, amount); }
+    static std::optional<std::string> Get(const PlayerInventoryArrayBase& array) { return DataFetcher().Get(array); }
+    static void Set(const PlayerInventoryArrayBase& array, std::string json) {
+        DataFetcher().Set(array, std::move(json));
+    }
 };
 
 } // namespace Data::Inventory

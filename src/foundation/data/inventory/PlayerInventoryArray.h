@@ -23,12 +23,12 @@ template <class T>
 class PlayerInventoryArray : public PlayerInventoryArrayBase {
 public:
     std::vector<T> Items() const {
-        const std::optional<std::string> json = InventoryFetcher::DataFetcher().Get(*this);
+        const std::optional<std::string> json = InventoryFetcher::Get(*this);
         return json ? FromJson(*json) : InitialItems();
     }
 
     void SetItems(const std::vector<T>& items) {
-        InventoryFetcher::DataFetcher().Set(*this, ToJson(items));
+        InventoryFetcher::Set(*this, ToJson(items));
         onArrayUpdated.Raise(items);
     }
 

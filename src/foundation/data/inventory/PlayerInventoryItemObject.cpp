@@ -12,7 +12,7 @@ namespace Data::Inventory {
 
 void PlayerInventoryItemObject::Describe(Fields& fields) {
     fields.Optional("displayName", displayName);
-    fields.Optional("_functionName", functionName);
+    fields.Optional("_functionName", _functionName);
     fields.Optional("description", description);
     fields.Optional("icon", icon);
     fields.Optional("color", color);
@@ -23,7 +23,7 @@ void PlayerInventoryItemObject::Describe(Fields& fields) {
 }
 
 int PlayerInventoryItemObject::Amount() const {
-    return InventoryFetcher::DataFetcher().Get(*this);
+    return InventoryFetcher::Get(*this);
 }
 
 void PlayerInventoryItemObject::SetAmount(int value) {
@@ -32,7 +32,7 @@ void PlayerInventoryItemObject::SetAmount(int value) {
     }
     const int old = Amount();
     if (value != old) {
-        InventoryFetcher::DataFetcher().Set(*this, value);
+        InventoryFetcher::Set(*this, value);
         onAmountUpdated.Raise(value, Utility::Saturate(std::int64_t{value} - old));
     }
 }

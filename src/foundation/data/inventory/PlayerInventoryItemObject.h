@@ -16,7 +16,7 @@ public:
     void Describe(Fields& fields) override;
 
     const std::string& DisplayName() const { return displayName; }
-    const std::string& FunctionName() const { return functionName; }
+    const std::string& FunctionName() const { return _functionName; }
     const std::string& Description() const { return description; }
     const Sprite* Icon() const { return icon; }
     ::Color Color() const { return color; }
@@ -46,7 +46,7 @@ protected:
 
 private:
     std::string displayName;
-    std::string functionName;
+    std::string _functionName;
     std::string description;
     const Sprite* icon = nullptr;
     ::Color color = ::Color(1, 1, 1, 1);

@@ -11,7 +11,7 @@ void AudioManager::PlaySound(const AudioReference* reference, std::optional<Vec3
         Log::Warning("Tried to play AudioReference '{0}' without audio clips.", reference->AssetName());
         return;
     }
-    if (reference->Looping() && Find(reference) != playingSounds.end()) {
+    if (reference->Looping() && playingSounds.contains(reference)) {
         return;
     }
     if (reference->IsMusic()) {
@@ -19,34 +19,36 @@ void AudioManager::PlaySound(const AudioReference* reference, std::optional<Vec3
     }
 
     AudioObject& object = audioFactory->Create(reference, position, parent);
-    if (Find(reference) == playingSounds.end()) {
-        const auto forget = [this](const AudioReference* ended) { playingSounds.erase(Find(ended)); };
-        playingSounds.push_back({reference, &object, object.onDespawn.Subscribe(forget)});
+    if (!playingSounds.contains(reference)) {
+        const auto forget = [this](const AudioReference* ended) { Forget(ended); };
+        playingReferences.push_back(reference);
+        playingSounds.emplace(reference, PlayingSound{&object, object.onDespawn.Subscribe(forget)});
     }
 }
 
 void AudioManager::StopSound(const AudioReference* reference) {
-    const auto playing = Find(reference);
+    const auto playing = playingSounds.find(reference);
     if (playing == playingSounds.end()) {
         return;
     }
-    const Ref<AudioObject> object = playing->object;
-    playingSounds.erase(playing);
+    const Ref<AudioObject> object = playing->second.object;
+    Forget(reference);
     if (object) {
         object->Despawn(reference->FadeOutTime(), reference->FadeOut());
     }
 }
 
 void AudioManager::ClearPlayingSounds() {
-    for (std::size_t i = playingSounds.size(); i-- > 0;) {
-        if (!playingSounds[i].reference->IsSceneSafe()) {
-            StopSound(playingSounds[i].reference);
+    for (const AudioReference* reference : std::vector(playingReferences)) {
+        if (!reference->IsSceneSafe()) {
+            StopSound(reference);
         }
     }
 }
 
-std::vector<AudioManager::PlayingSound>::iterator AudioManager::Find(const AudioReference* reference) {
-    return std::ranges::find(playingSounds, reference, &PlayingSound::reference);
+void AudioManager::Forget(const AudioReference* reference) {
+    std::erase(playingReferences, reference);
+    playingSounds.erase(reference);
 }
 
 } // namespace Audio

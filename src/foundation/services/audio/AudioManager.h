@@ -2,6 +2,8 @@
 
 #include "foundation/services/audio/AudioObject.h"
 
+#include <unordered_map>
+
 namespace Audio {
 
 // Plays every sound of the game. It keeps one music track, never starts a looping sound twice, and can stop the first
@@ -21,15 +23,15 @@ public:
 
 private:
     struct PlayingSound {
-        const AudioReference* reference;
         Ref<AudioObject> object;
         Subscription despawning;
     };
 
-    std::vector<PlayingSound>::iterator Find(const AudioReference* reference);
+    void Forget(const AudioReference* reference);
 
     AudioObject::Pool* audioFactory = nullptr;
-    std::vector<PlayingSound> playingSounds;
+    std::vector<const AudioReference*> playingReferences; // In the order in which they began.
+    std::unordered_map<const AudioReference*, PlayingSound> playingSounds;
     const AudioReference* currentMusic = nullptr;
 };
 

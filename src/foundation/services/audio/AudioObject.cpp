@@ -29,7 +29,7 @@ void AudioObject::OnSpawned(const Audio::AudioReference* sound, std::optional<Ve
     reference = sound;
     pool = &origin;
 
-    const AudioClip* clip = sound->GetClip();
+    const AudioClip* clip = sound->Clip();
     Source().SetEnabled(true);
     source->SetClip(clip);
     source->SetGroup(sound->Channel());

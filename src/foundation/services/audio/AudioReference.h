@@ -31,6 +31,7 @@ public:
 
     // Never the same clip twice in a row, if there is a choice. Null if there are none.
     const AudioClip* GetClip() const;
+    const AudioClip* Clip() const { return GetClip(); }
 
 private:
     bool isMusic = false;

@@ -12,6 +12,7 @@ struct GizmosUtilities {
 
     // The point that the main camera sees that many pixels aside; zero if there is no camera.
     static Vec3 TransformByPixel(Vec3 position, Vec2 pixels);
+    static Vec3 TransformByPixel(Vec3 position, float x, float y) { return TransformByPixel(position, Vec2(x, y)); }
 
     void DrawLine(Vec3 from, Vec3 to) const;
     void DrawWireCube(Vec3 center, Vec3 size) const;

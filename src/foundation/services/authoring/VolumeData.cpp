@@ -32,7 +32,7 @@ void DrawFaceDiagonals(const GizmosUtilities& pen, Vec3 center, Vec3 size) {
 
 } // namespace
 
-void VolumeData::Bounds::Describe(Fields& fields) {
+void VolumeData::Box::Describe(Fields& fields) {
     fields.Optional("center", center);
     fields.Optional("extents", extents);
 }
@@ -72,11 +72,15 @@ void VolumeData::DrawVolume(const Transform& root, float scaleModifier) const {
 
 void VolumeData::DrawOnSelected(const Transform& root) const {
     if (drawSize) {
-        const Vec3 size = bounds.extents;
-        GizmosUtilities{color * 2}.DrawString(fmt::format("Size: ({:.1f}, {:.1f}, {:.1f})", size.x, size.y, size.z),
-                                              root.Position() + root.Rotation() * (bounds.center * root.LocalScale()),
-                                              {}, 10);
+        DrawBoundsText(root);
     }
+}
+
+void VolumeData::DrawBoundsText(const Transform& root) const {
+    const Vec3 size = bounds.extents;
+    GizmosUtilities{color * 2}.DrawString(fmt::format("Size: ({:.1f}, {:.1f}, {:.1f})", size.x, size.y, size.z),
+                                          root.Position() + root.Rotation() * (bounds.center * root.LocalScale()), {},
+                                          10);
 }
 
 void VolumeData::DrawType(const Transform& root, float scaleModifier) const {

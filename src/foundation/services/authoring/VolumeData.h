@@ -9,7 +9,7 @@ struct VolumeData {
     enum class EType { Cube, WireCube, Circle, Mesh, WireMesh, SceneTexture };
     enum class ESnapBounds { Off, CenterAndExtent, CenterOnly, ExtentOnly };
 
-    struct Bounds {
+    struct Box {
         void Describe(Fields& fields);
 
         Vec3 center;
@@ -22,16 +22,23 @@ struct VolumeData {
     void OnValidate();
     void DrawVolume(const Transform& root, float scaleModifier) const;
     void DrawOnSelected(const Transform& root) const;
+    void DrawBoundsText(const Transform& root) const;
+
+    const std::string& Name() const { return name; }
+    bool Draw() const { return draw; }
+    EType Type() const { return type; }
+    ::Color Color() const { return color; }
+    const Box& Bounds() const { return bounds; }
 
     std::string name = "_UNDEFINED";
     bool draw = true;
     EType type = EType::WireCube;
     const Mesh* mesh = nullptr;
     const Material* material = nullptr;
-    Color color{1, 0, 1};
+    ::Color color{1, 0, 1};
     bool drawSize = false;
     ESnapBounds snapBounds = ESnapBounds::Off;
-    Bounds bounds;
+    Box bounds;
 
 private:
     void DrawType(const Transform& root, float scaleModifier) const;

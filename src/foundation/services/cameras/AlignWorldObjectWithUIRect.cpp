@@ -5,21 +5,21 @@
 #include <stdexcept>
 
 void AlignWorldObjectWithUIRect::ConstrainAxis::Describe(Fields& fields) {
-    fields.Optional("x", x);
-    fields.Optional("y", y);
-    fields.Optional("z", z);
+    fields.Optional("_x", _x);
+    fields.Optional("_y", _y);
+    fields.Optional("_z", _z);
 }
 
 void AlignWorldObjectWithUIRect::Describe(Fields& fields) {
-    fields.Optional("runImmediately", runImmediately);
-    fields.Optional("runContinuously", runContinuously);
-    fields.Optional("worldTarget", worldTarget);
-    fields.Optional("screenTarget", screenTarget);
-    fields.Optional("offsetCameraContainer", offsetCameraContainer);
-    fields.Optional("alignmentTime", alignmentTime);
-    fields.Optional("alignmentCurve", alignmentCurve);
-    fields.Optional("constrainAxis", constrainAxis);
-    fields.Optional("alignNow", alignNow);
+    fields.Optional("_runImmediately", _runImmediately);
+    fields.Optional("_runContinuously", _runContinuously);
+    fields.Optional("_worldTarget", _worldTarget);
+    fields.Optional("_screenTarget", _screenTarget);
+    fields.Optional("_offsetCameraContainer", _offsetCameraContainer);
+    fields.Optional("_alignmentTime", _alignmentTime);
+    fields.Optional("_alignmentCurve", _alignmentCurve);
+    fields.Optional("_constrainAxis", _constrainAxis);
+    fields.Optional("_alignNow", _alignNow);
 }
 
 void AlignWorldObjectWithUIRect::Align(Ref<Transform> world, Ref<RectTransform> screen,
@@ -34,21 +34,21 @@ void AlignWorldObjectWithUIRect::Align(Ref<Transform> world, Ref<RectTransform> 
     if (!worldAlignmentCamera) {
         throw std::invalid_argument("no world camera assigned");
     }
-    worldTarget = world;
-    screenTarget = screen;
+    _worldTarget = world;
+    _screenTarget = screen;
 
     const Vec2 center = screen->TransformPoint(Vec3(screen->GetRect().Center(), 0));
     const Transform& eye = worldAlignmentCamera->GetTransform();
     const float depth = glm::dot(world->Position() - eye.Position(), eye.Forward());
-    const Vec3 free(!constrainAxis.x, !constrainAxis.y, !constrainAxis.z);
+    const Vec3 free(!_constrainAxis.x(), !_constrainAxis.y(), !_constrainAxis.z());
     const Vec3 offset = (world->Position() - worldAlignmentCamera->ScreenToWorld(Vec3(center, depth))) * free;
 
-    alignRoutine.Stop();
-    alignRoutine = StartRoutine(Move(offsetContainer, offset, time, curve));
+    _alignRoutine.Stop();
+    _alignRoutine = StartRoutine(Move(offsetContainer, offset, time, curve));
 }
 
 void AlignWorldObjectWithUIRect::OnEnable() {
-    if (runImmediately) {
+    if (_runImmediately) {
         StartRoutine(AlignOnceLaidOut());
     }
 }
@@ -59,22 +59,23 @@ void AlignWorldObjectWithUIRect::OnFirstFrame() {
 }
 
 void AlignWorldObjectWithUIRect::OnUpdate() {
-    if (runContinuously && Time::Frame() != firstFrame) {
-        if (screenTarget->Position() != lastScreenTargetPosition) {
-            lastScreenTargetPosition = screenTarget->Position();
-            alignNow = true;
-        } else if (worldTarget->Position() != lastWorldTargetPosition) {
-            lastWorldTargetPosition = worldTarget->Position();
-            alignNow = true;
+    if (_runContinuously && Time::Frame() != firstFrame) {
+        if (_screenTarget->Position() != _lastScreenTargetPosition) {
+            _lastScreenTargetPosition = _screenTarget->Position();
+            _alignNow = true;
+        } else if (_worldTarget->Position() != _lastWorldTargetPosition) {
+            _lastWorldTargetPosition = _worldTarget->Position();
+            _alignNow = true;
         }
     }
-    if (std::exchange(alignNow, false)) {
+    if (std::exchange(_alignNow, false)) {
         AlignAsAuthored();
     }
 }
 
 void AlignWorldObjectWithUIRect::AlignAsAuthored() {
-    Align(worldTarget, screenTarget, &cameraFacade->Camera(), offsetCameraContainer, alignmentTime, alignmentCurve);
+    Align(_worldTarget, _screenTarget, &_cameraFacade->Camera(), _offsetCameraContainer, _alignmentTime,
+          _alignmentCurve);
 }
 
 Routine AlignWorldObjectWithUIRect::AlignOnceLaidOut() {

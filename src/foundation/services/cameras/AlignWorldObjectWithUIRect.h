@@ -12,13 +12,18 @@ public:
     struct ConstrainAxis {
         void Describe(Fields& fields);
 
-        bool x = false;
-        bool y = false;
-        bool z = false;
+        bool x() const { return _x; }
+        bool y() const { return _y; }
+        bool z() const { return _z; }
+
+    private:
+        bool _x = false;
+        bool _y = false;
+        bool _z = false;
     };
 
     void Describe(Fields& fields) override;
-    void Construct(Container& container) override { container.Inject(cameraFacade); }
+    void Construct(Container& container) override { container.Inject(_cameraFacade); }
 
     // Throws if a target or the camera is missing.
     void Align(Ref<Transform> world, Ref<RectTransform> screen, Ref<Camera> worldAlignmentCamera,
@@ -33,18 +38,18 @@ private:
     Routine AlignOnceLaidOut();
     static Routine Move(Ref<Transform> container, Vec3 offset, float time, Curve curve);
 
-    Cameras::CameraFacade* cameraFacade = nullptr;
-    bool runImmediately = false;
-    bool runContinuously = false;
-    Ref<Transform> worldTarget;
-    Ref<RectTransform> screenTarget;
-    Ref<Transform> offsetCameraContainer;
-    float alignmentTime = 1;
-    Curve alignmentCurve{Ease::Linear};
-    ConstrainAxis constrainAxis;
-    bool alignNow = false;
+    Cameras::CameraFacade* _cameraFacade = nullptr;
+    bool _runImmediately = false;
+    bool _runContinuously = false;
+    Ref<Transform> _worldTarget;
+    Ref<RectTransform> _screenTarget;
+    Ref<Transform> _offsetCameraContainer;
+    float _alignmentTime = 1;
+    Curve _alignmentCurve{Ease::Linear};
+    ConstrainAxis _constrainAxis;
+    bool _alignNow = false;
     std::uint64_t firstFrame = 0;
-    Vec3 lastWorldTargetPosition{0};
-    Vec3 lastScreenTargetPosition{0};
-    TaskHandle alignRoutine;
+    Vec3 _lastWorldTargetPosition{0};
+    Vec3 _lastScreenTargetPosition{0};
+    TaskHandle _alignRoutine;
 };

@@ -7,7 +7,8 @@ namespace Cameras {
 // Holds the main camera, for whatever turns world positions into screen positions or back.
 class CameraFacade {
 public:
-    explicit CameraFacade(::Camera* camera) : camera(camera) {}
+    explicit CameraFacade(::Camera* camera) { Construct(*camera); }
+    void Construct(::Camera& value) { SetCamera(value); }
 
     ::Camera& Camera() const { return *camera; }
     void SetCamera(::Camera& value) { camera = &value; }

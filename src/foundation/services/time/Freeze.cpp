@@ -18,28 +18,37 @@ Task<> Freeze::FreezeForSeconds(float duration, CancellationToken token) {
 
 Task<> Freeze::FreezeWhile(std::function<bool()> condition, CancellationToken token) {
     Log::Info("Starting conditional freeze");
-    return Hold(DefaultDuration, std::move(condition), std::move(token), "conditional freeze");
+    return Hold(defaultDuration, std::move(condition), std::move(token), "conditional freeze");
+}
+
+void Freeze::Update(float /*t*/) {
+    constexpr float FrozenScale = 0.01F;
+    timeManager.SetTimeScale(FrozenScale);
+}
+
+void Freeze::Reset() {
+    timeManager.SetTimeScale(1);
 }
 
 Task<> Freeze::Hold(float duration, std::function<bool()> condition, CancellationToken token, std::string_view name) {
-    constexpr float FrozenScale = 0.01F;
 
     // A cancellation thaws at once, and so cannot undo a freeze that is started right after it.
     const auto holding = std::make_shared<bool>(true);
-    timeManager.SetTimeScale(FrozenScale);
+    Update(0);
     token.OnCancel([this, name, stillHolding = std::weak_ptr(holding)] {
         if (!stillHolding.expired()) {
             Log::Info("Cancelled {}", name);
-            timeManager.SetTimeScale(1);
+            Reset();
         }
     });
 
     float elapsed = 0;
     while (!token.IsCancelled()) {
         if (elapsed >= duration && !paused && !condition()) {
-            timeManager.SetTimeScale(1);
+            Reset();
             break;
         }
+        Update(duration > 0 ? elapsed / duration : 1);
         co_await NextFrame();
         elapsed += paused ? 0 : Time::Delta(Clock::Real);
     }

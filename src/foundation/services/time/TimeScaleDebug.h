@@ -10,6 +10,7 @@ class TimeScaleDebug : public Component {
 public:
     void Describe(Fields& fields) override;
     void Construct(Container& container) override;
+    void Initialize();
 
 private:
     void OnCreate() override;
@@ -20,8 +21,9 @@ private:
     TimeManager* timeManager = nullptr;
     Ref<Graphic> background;
     Ref<Label> label;
-    int timeScaleIndex = 0;
-    float showT = 0;
+    int _timeScaleIndex = 0;
+    std::string _showString;
+    float _showT = 0;
 };
 
 } // namespace Utility::TimeManager

@@ -5,12 +5,12 @@
 #include "engine/scene/RectTransform.h"
 
 void RotateObject::Describe(Fields& fields) {
-    fields.Optional("axis", axis);
-    fields.Optional("speed", speed);
+    fields.Optional("Axis", Axis);
+    fields.Optional("Speed", Speed);
 }
 
 void RotateObject::OnUpdate() {
-    GetTransform().SetRotation(glm::normalize(Math::Euler(axis * Time::Delta() * speed) * GetTransform().Rotation()));
+    GetTransform().SetRotation(glm::normalize(Math::Euler(Axis * Time::Delta() * Speed) * GetTransform().Rotation()));
 }
 
 namespace Utility {

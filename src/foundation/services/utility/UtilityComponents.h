@@ -2,7 +2,7 @@
 
 #include "engine/ui/Label.h"
 
-// Turns its object about an axis of the world, at `speed` degrees a second.
+// Turns its object about an axis of the world, at `Speed` degrees a second.
 class RotateObject : public Component {
 public:
     void Describe(Fields& fields) override;
@@ -10,8 +10,8 @@ public:
 private:
     void OnUpdate() override;
 
-    Vec3 axis = Math::Up;
-    float speed = 1;
+    Vec3 Axis = Math::Up;
+    float Speed = 1;
 };
 
 namespace Utility {
