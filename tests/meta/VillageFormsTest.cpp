@@ -1,3 +1,4 @@
+#include "engine/audio/AudioDevice.h"
 #include "engine/core/Engine.h"
 #include "engine/di/Container.h"
 #include "engine/services/Browser.h"
@@ -26,6 +27,7 @@ protected:
     void OpenTracked(Save save, LaunchOptions options = {}) {
         save.amounts.emplace("AGREEMENT_PREF", 1);
         OpenVillage(save, std::move(options));
+        Engine::Service<RemoteSettings>().Fetch();
     }
 
     // Unfolds a building's ring of actions, takes one, and waits until its form has settled.
@@ -104,7 +106,7 @@ TEST_P(RefusalTest, SaysWhyAndChangesNothing) {
     TapAndWait(refusal.action == "Main" ? ForgeButton : UpgradeButton);
 
     EXPECT_TRUE(std::ranges::any_of(Sight::Texts(), [&](const Sight::Text& shown) {
-        return shown.text == refusal.reason && shown.object->Parent()->Name() == "Upgrade";
+        return shown.text == refusal.reason && shown.object->Path().find("/Upgrade/") != std::string::npos;
     }));
     EXPECT_EQ(progress(), before);
     EXPECT_THAT(AnalyticsEvents(), IsEmpty());
@@ -356,7 +358,6 @@ TEST_F(VillageFormsTest, SettingsAreKeptAndOpenOnlyWebPages) {
     const auto settings =
         remote.Write("settings.json", R"({"feedbackURL": "file:///etc/passwd", "privacyURL": "https://example.org/"})");
     OpenTracked({}, {.remoteSettings = settings.string()});
-    Engine::Service<RemoteSettings>().Fetch();
     std::vector<std::string> opened;
     Browser::SetOpener([&opened](const std::string& url) {
         opened.push_back(url);
@@ -372,6 +373,8 @@ TEST_F(VillageFormsTest, SettingsAreKeptAndOpenOnlyWebPages) {
     TapAndWait("Content/Tracking");
     game->Drag("Music/Slider/Travel/Knob", "Music/Icon");
     game->KillAndRestart();
+    EXPECT_EQ(Engine::Service<AudioDevice>().Decibels("Music_Volume"), -std::numeric_limits<float>::infinity());
+    EXPECT_NEAR(Engine::Service<AudioDevice>().Decibels("Effects_Volume"), -1.94F, 0.01F);
     AwaitVillage();
     TapAndWait("SettingsButton");
     EXPECT_TRUE(Reads("DISABLED"));

@@ -17,18 +17,21 @@ constexpr float RiseTime = 2;
 
 void UIFloatingText::Describe(Fields& fields) {
     fields.Required("label", label);
+    fields.Required("group", group);
+    fields.Required("plate", plate);
 }
 
 void UIFloatingText::OnSpawned(std::string_view text, RectTransform& parent, Vec3 position, bool punchScale,
                                Factory& pool) {
-    RectTransform& rect = label->GetRectTransform();
+    RectTransform& rect = GetRectTransform();
     rect.SetParent(parent);
     rect.SetAnchoredPosition(Vec2(position));
     label->SetText(text);
+    plate->SetEnabled(!punchScale);
     if (punchScale) {
         Tweens::PunchScale(rect, Vec3(PunchAmount), PunchTime);
     }
-    Tweens::Fade(*label, 0, FadeTime).SetEase(Ease::InQuad);
+    Tweens::Fade(*group, 0, FadeTime).SetEase(Ease::InQuint);
     Tweens::MoveBy(rect, {0, Rise, 0}, RiseTime).OnComplete([this, home = Ref<Factory>(&pool)] {
         if (home) {
             home->Despawn(*this);
@@ -37,10 +40,8 @@ void UIFloatingText::OnSpawned(std::string_view text, RectTransform& parent, Vec
 }
 
 void UIFloatingText::OnDespawned() {
-    Tween::KillAll(*label);
-    Color color = label->GetColor();
-    color.a = 1;
-    label->SetColor(color);
+    Tween::KillAll(*group);
+    group->SetAlpha(1);
 }
 
 } // namespace UI::Core::Abilities

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/di/MemoryPool.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 
 namespace UI::Core::Abilities {
@@ -17,6 +19,8 @@ public:
 
 private:
     Ref<Label> label;
+    Ref<CanvasGroup> group;
+    Ref<Image> plate; // Keeps the remark readable over a caption. One that is punched goes without.
 };
 
 } // namespace UI::Core::Abilities

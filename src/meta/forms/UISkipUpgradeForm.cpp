@@ -42,9 +42,6 @@ float UISkipUpgradeForm::NormalizedRemainingTime() const {
 
 void UISkipUpgradeForm::OnCreate() {
     SignaledBuildingForm::OnCreate();
-    const auto& settings = Engine::Service<RemoteSettings>();
-    freeTreshold = std::chrono::minutes(settings.GetInt("freeMinutesTreshold")) +
-                   std::chrono::seconds(settings.GetInt("freeSecondsTreshold"));
     Listen(adButton->onClick, [this] { Skip(true); });
     Listen(freeButton->onClick, [this] { ReportAndSkip(true); });
     Listen(onVisibilityChangeBegan, [this](bool visible) { adListener.SetListening(visible); });
@@ -63,6 +60,9 @@ void UISkipUpgradeForm::OnUpdate() {
 }
 
 void UISkipUpgradeForm::OnSignaled(const SkipUpgradeFormSignal& signal) {
+    const auto& settings = Engine::Service<RemoteSettings>();
+    freeTreshold = std::chrono::minutes(settings.GetInt("freeMinutesTreshold")) +
+                   std::chrono::seconds(settings.GetInt("freeSecondsTreshold"));
     building = signal.Building;
     buildingImage->SetSprite(building->Image());
     _buttonContainer->SetActive(true);
