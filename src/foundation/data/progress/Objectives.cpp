@@ -1,6 +1,7 @@
 #include "foundation/data/progress/Objectives.h"
 
 #include "engine/content/Fields.h"
+#include "meta/guides/ScriptableMetaGuide.h"
 
 #include <algorithm>
 
@@ -10,6 +11,7 @@ void Objective::Describe(Fields& fields) {
     fields.Optional("description", description);
     fields.Required("itemObject", itemObject);
     fields.Optional("amount", amount);
+    fields.Optional("grandCompletion", grandCompletion);
 }
 
 void MetaObjectiveCollection::Describe(Fields& fields) {

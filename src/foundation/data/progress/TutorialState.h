@@ -47,6 +47,9 @@ public:
 
     // Whether every lesson of `step` is done.
     bool IsComplete(ETutorialStep step) const { return (tutorialSteps | step) == tutorialSteps; }
+    // Whether a lesson is still to be given, and the one that it follows is done.
+    bool IsDue(ETutorialStep lesson, ETutorialStep after) const { return IsComplete(after) && !IsComplete(lesson); }
+
     void Set(ETutorialStep step);
     void Unset(ETutorialStep step);
 

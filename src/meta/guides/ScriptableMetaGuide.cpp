@@ -1,0 +1,52 @@
+#include "meta/guides/ScriptableMetaGuide.h"
+
+namespace UI::Meta {
+
+GuideChain GuideContext::Dialog(GuideStep step, std::function<DisplayDialogSignal()> makeSignal) const {
+    return std::make_shared<LinkedDialogAction>(std::move(step), tutorialState, signalBus, std::move(makeSignal));
+}
+
+GuideChain GuideContext::Hand(GuideStep step, std::function<DisplayGuideHandSignal()> makeSignal) const {
+    return std::make_shared<LinkedGuideHandAction>(std::move(step), tutorialState, signalBus, std::move(makeSignal));
+}
+
+GuideChain GuideContext::Immediate(GuideStep step, std::function<void()> action) const {
+    return std::make_shared<LinkedImmediateAction>(std::move(step), tutorialState, std::move(action));
+}
+
+GuideChain GuideContext::Interval(GuideStep step, std::function<bool()> endCondition) const {
+    return std::make_shared<LinkedIntervalAction>(std::move(step), tutorialState, std::move(endCondition));
+}
+
+void ScriptableMetaGuide::Describe(Fields& fields) {
+    fields.Optional("preDelay", preDelay);
+    fields.Optional("postDelay", postDelay);
+}
+
+void ScriptableMultipartMetaGuide::Describe(Fields& fields) {
+    ScriptableMetaGuide::Describe(fields);
+    fields.Optional("inbetweenDelay", inbetweenDelay);
+}
+
+std::string ScriptableMultipartMetaGuide::Named(std::string_view label) const {
+    return label.empty() ? AssetName() : fmt::format("{} ({})", AssetName(), label);
+}
+
+void MetaTutorialStepList::Describe(Fields& fields) {
+    fields.Optional("requiredCoreTutorialStep", requiredCoreTutorialStep);
+    fields.Optional("tutorialStep", tutorialStep);
+    fields.Optional("steps", steps);
+}
+
+void MetaTutorialCollection::Describe(Fields& fields) {
+    fields.Required("metaTutorials", metaTutorials);
+}
+
+void MetaTutorialCollection::OnValidate(Validation& validation) {
+    for (const MetaTutorialStepList& list : metaTutorials) {
+        validation.Check(list.TutorialStep() == ETutorialStep::None || list.CarriesStep(),
+                         "a list must end with a guide that can set its flag");
+    }
+}
+
+} // namespace UI::Meta

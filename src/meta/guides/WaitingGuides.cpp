@@ -1,0 +1,61 @@
+#include "meta/guides/WaitingGuides.h"
+
+#include "foundation/data/buildings/ScriptableBuilding.h"
+#include "foundation/data/hero/HeroInventoryItemObject.h"
+#include "foundation/data/hero/WeaponInventoryItemObject.h"
+#include "meta/guides/GuideTargets.h"
+
+namespace UI::Meta {
+
+void AwaitBuildingAffordableGuide::Describe(Fields& fields) {
+    ScriptableMetaGuide::Describe(fields);
+    fields.Required("building", building);
+    fields.Required("level", level);
+}
+
+GuideChain AwaitBuildingAffordableGuide::GetLinkedGuideAction(const GuideContext& context,
+                                                              ETutorialStep completeStep) const {
+    if (building->Amount() >= level) {
+        return nullptr;
+    }
+    return context.Interval(OnlyStep(completeStep), [this] { return building->CanAffordUpgrade(); });
+}
+
+void AwaitHeroUpgradePossibleGuide::Describe(Fields& fields) {
+    ScriptableMetaGuide::Describe(fields);
+    fields.Required("hero", hero);
+}
+
+GuideChain AwaitHeroUpgradePossibleGuide::GetLinkedGuideAction(const GuideContext& context,
+                                                               ETutorialStep completeStep) const {
+    return context.Interval(OnlyStep(completeStep), [this] { return hero->CanUpgrade(); });
+}
+
+void AwaitWeaponUpgradePossibleGuide::Describe(Fields& fields) {
+    ScriptableMetaGuide::Describe(fields);
+    fields.Required("weapon", weapon);
+}
+
+GuideChain AwaitWeaponUpgradePossibleGuide::GetLinkedGuideAction(const GuideContext& context,
+                                                                 ETutorialStep completeStep) const {
+    return context.Interval(OnlyStep(completeStep), [this] { return weapon->CanUpgrade(); });
+}
+
+void AwaitUpgradeGuide::Describe(Fields& fields) {
+    ScriptableMetaGuide::Describe(fields);
+    fields.Required("target", target);
+    fields.Required("level", level);
+}
+
+GuideChain AwaitUpgradeGuide::GetLinkedGuideAction(const GuideContext& context, ETutorialStep completeStep) const {
+    return context.Interval(OnlyStep(completeStep), [this, building = dynamic_cast<ScriptableBuilding*>(target)] {
+        return target->Amount() >= level && (building == nullptr || !building->InProgress());
+    });
+}
+
+GuideChain AwaitNoDialogsOpenGuide::GetLinkedGuideAction(const GuideContext& context,
+                                                         ETutorialStep completeStep) const {
+    return context.Interval(OnlyStep(completeStep), [context] { return !GuideTargets::OpenBuildingForm(context); });
+}
+
+} // namespace UI::Meta
