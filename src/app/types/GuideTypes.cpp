@@ -1,5 +1,6 @@
 #include "app/types/Types.h"
 #include "battle/presentation/tutorial/UIGuideHand.h"
+#include "battle/presentation/tutorial/UITutorialForm.h"
 #include "meta/guides/ButtonGuides.h"
 #include "meta/guides/DiceGuides.h"
 #include "meta/guides/MetaGuideHandler.h"
@@ -8,7 +9,7 @@
 
 void AddGuideTypes(TypeRegistry& types) {
     using namespace UI::Meta;
-    types.Add<UI::Forms::UIGuideHand>();
+    types.Add<UI::Forms::UIGuideHand, UI::Forms::UITutorialForm>();
     types.Add<MetaGuideHandler, MetaTutorialCollection>();
     types.Add<AwaitBuildingAffordableGuide, AwaitHeroUpgradePossibleGuide, AwaitNoDialogsOpenGuide, AwaitUpgradeGuide,
               AwaitWeaponUpgradePossibleGuide>();

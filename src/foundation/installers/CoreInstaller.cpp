@@ -2,6 +2,7 @@
 
 #include "battle/presentation/pages/PlayerTurnGate.h"
 #include "battle/presentation/texts/ScrollingBattleText.h"
+#include "battle/presentation/tutorial/CoreTutorialHandler.h"
 #include "battle/rules/TurnManager.h"
 #include "engine/content/Fields.h"
 #include "foundation/data/inventory/ScriptableInventoryDataFetcher.h"
@@ -21,6 +22,7 @@ void CoreInstaller::Describe(Fields& fields) {
 void CoreInstaller::InstallBindings(Container& container) {
     dataFetcher->InitializeDataFetcher();
     DI::Signals::CoreSignalInstaller().InstallBindings(container);
+    container.Bind<UI::Forms::CoreTutorialHandler>().Eager();
     container.Bind<TurnManager>();
     container.Bind<UI::Core::Character::PlayerTurnGate>().Eager();
     container

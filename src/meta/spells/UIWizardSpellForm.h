@@ -16,6 +16,8 @@ public:
     void Construct(Container& container) override;
 
     const std::map<const SpellInventoryItemObjectBase*, Ref<Button>>& SpellToButton() const { return spellToButton; }
+    Button* FlipLeftButton() const { return flipLeftButton.Get(); }
+    Button* FlipRightButton() const { return flipRightButton.Get(); }
 
 private:
     void OnCreate() override;

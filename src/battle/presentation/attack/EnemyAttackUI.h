@@ -31,6 +31,10 @@ public:
     // The enemy is null for a button that strikes them all.
     void Set(const Game::World::LineUp& enemies, std::shared_ptr<EnemyCharacter> enemy);
 
+    Button* AttackButton() const { return attackButton.Get(); }
+    const EnemyCharacter* Character() const { return character.get(); }
+    const std::shared_ptr<OverallAbilityResult>& PlayerAttack() const { return playerAttack; }
+
     void SubscribeSignalsAndEvents();
     void UnsubscribeSignals();
     void Hide() { Object().SetActive(false); }

@@ -30,6 +30,7 @@ public:
     // A passive spell takes effect here.
     void SetSpell(SpellInventoryItemObjectBase& value);
 
+    const Toggle* GetToggle() const { return toggle.Get(); }
     bool OnCooldown() const { return onCooldown; }
     bool CanAfford() const;
 
