@@ -5,6 +5,7 @@
 #include "engine/async/Wait.h"
 #include "engine/content/Fields.h"
 #include "engine/core/Random.h"
+#include "engine/render/SpriteField.h"
 
 namespace UI::Core::Abilities {
 
@@ -12,6 +13,7 @@ void DiceAnimator::Describe(Fields& fields) {
     fields.Required("imageDieIcon", imageDieIcon);
     fields.Required("imageDieIconFlash", imageDieIconFlash);
     fields.Required("imageDieFire", imageDieFire);
+    fields.Optional("criticalFace", criticalFace);
     fields.Optional("flame", flame);
     fields.Optional("particleSystemFire", particleSystemFire);
     fields.Required("rectTransformRotator", _rectTransformRotator);
@@ -74,7 +76,7 @@ void DiceAnimator::SetDie(int face, bool odd, bool showParticles, bool showTinte
     _rectTransformRotator->SetLocalRotation(glm::angleAxis(glm::radians(odd ? tilt : -tilt), Math::Forward));
 
     const bool critical = face == diceFaces->Count();
-    imageDieFire->SetSprite(picture);
+    imageDieFire->SetSprite(criticalFace != nullptr ? criticalFace : picture);
     imageDieFire->SetEnabled(critical && showTintedFace);
     if (critical && showParticles) {
         audioManager->PlaySound(diceCritical);

@@ -43,7 +43,8 @@ private:
     Ref<Image> imageDieIcon;
     Ref<Image> imageDieIconFlash;
     Ref<Image> imageDieFire;
-    Ref<SceneObject> flame; // Burns behind a die that has landed on its highest face.
+    const Sprite* criticalFace = nullptr; // Without one, the fire image tints the ordinary picture.
+    Ref<SceneObject> flame;               // Burns behind a die that has landed on its highest face.
     Ref<ParticleEmitter> particleSystemFire;
     Ref<RectTransform> _rectTransformRotator;
     DiceFaces* diceFaces = nullptr;

@@ -22,6 +22,7 @@ void UIBattleForm::Describe(Fields& fields) {
     UIForm::Describe(fields);
     fields.Required("activeEnemyUITemplate", activeEnemyUITemplate);
     fields.Required("healthUITemplate", healthUITemplate);
+    fields.Optional("playerHealthUITemplate", playerHealthUITemplate);
     fields.Required("enemyAttackTemplate", enemyAttackTemplate);
     fields.Required("overlayParent", overlayParent);
     fields.Required("cleaveButton", cleaveButton);
@@ -80,7 +81,8 @@ Task<> UIBattleForm::OnBattleStart(IntroTransitionToEventSceneStarted signal) {
 
 void UIBattleForm::CreateWidgets(const Game::World::LineUp& enemies) {
     if (!playerHealthUI) {
-        playerHealthUI = &healthUITemplate.Instantiate(*overlayParent);
+        playerHealthUI =
+            &(playerHealthUITemplate ? playerHealthUITemplate : healthUITemplate).Instantiate(*overlayParent);
         playerHealthUI->SetCharacter(*playerCharacter, nullptr, true);
     }
     for (const auto& enemy : enemies) {

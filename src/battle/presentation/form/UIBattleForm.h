@@ -58,6 +58,7 @@ private:
 
     Template<Core::Character::ActiveEnemyArrowUI> activeEnemyUITemplate;
     Template<Core::Character::HealthUI> healthUITemplate;
+    Template<Core::Character::HealthUI> playerHealthUITemplate; // Without one the hero gets the same plate.
     Template<Core::Character::EnemyAttackUI> enemyAttackTemplate;
     Ref<RectTransform> overlayParent;
     Ref<Core::Character::CleaveButton> cleaveButton;

@@ -8,6 +8,7 @@
 #include "battle/rules/characters/ManaHandler.h"
 #include "battle/rules/passives/PassiveEffectHandler.h"
 #include "battle/rules/passives/PassiveEffects.h"
+#include "foundation/data/hero/HeroInventoryItemObject.h"
 #include "foundation/data/hero/PlayerInventory.h"
 #include "foundation/data/inventory/InventoryCollections.h"
 #include "foundation/data/inventory/InventoryItems.h"
@@ -57,6 +58,9 @@ std::vector<PassiveEffect*> PlayerCharacter::Effects() const {
 
 void PlayerCharacter::ResetCharacter() {
     LeaveBattle();
+    if (const HeroInventoryItemObject* hero = playerInventory->CurrentHero()) {
+        SetName(hero->DisplayName());
+    }
     // Even a save that leaves the hero without levels must not send out one who is dead already.
     HealthHandler() = ::HealthHandler(std::max(1, playerInventory->MaxHealth()));
     AbilityHandler() = ::AbilityHandler(playerInventory->Abilities());
