@@ -21,7 +21,10 @@ void EventParentVisibilityChanged::OnCreate() {
 }
 
 void EventParentVisibilityChanged::OnEnable() {
-    if (animator && !driven) {
+    if (shown && !driven) {
+        // Something further up was hidden and is back, while this stayed shown: the animator has forgotten that.
+        Drive(true, true);
+    } else if (animator && !driven) {
         animator->SetSpeed(0);
     }
 }
@@ -48,6 +51,7 @@ void EventParentVisibilityChanged::Drive(bool visible, bool immediate) {
         return;
     }
     driven = true;
+    shown = visible;
     animator->SetSpeed(1);
     animator->SetBool(Parameter, visible);
     if (immediate) {

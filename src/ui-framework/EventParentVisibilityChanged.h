@@ -28,6 +28,7 @@ private:
     Ref<Animator> animator;
     int visibilityLayer = -1;
     bool driven = false;
+    bool shown = false;
 };
 
 } // namespace Orrelin::UI::Events

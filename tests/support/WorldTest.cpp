@@ -5,14 +5,17 @@
 #include <fstream>
 
 void WorldTest::OpenRoad(const std::vector<std::string>& events, const Save& save, LaunchOptions options) {
-    std::string road;
-    for (const std::string& event : events) {
-        road += "    - mapEvent: " + event + '\n';
-    }
     std::ifstream file(QUARNEL_SOURCE_DIR "/content/data/chapters.yaml");
     std::string chapters;
+    std::size_t index = 0;
+    bool isReplaced = false;
     for (std::string line; std::getline(file, line);) {
-        chapters += line + '\n' + (line == "  events:" ? std::exchange(road, {}) : "");
+        if (line.starts_with("    - ")) {
+            isReplaced = index < events.size();
+            chapters += (isReplaced ? "    - mapEvent: " + events[index++] : line) + '\n';
+        } else if (!isReplaced) {
+            chapters += line + '\n';
+        }
     }
     WriteContent("data/chapters.yaml", chapters);
     OpenVillage(save, std::move(options));

@@ -11,7 +11,7 @@
 // Sets off from the real village for the real world scene, on a road of the test's own.
 class WorldTest : public VillageTest {
 public:
-    // The events, each a `mapEvent` in one line of YAML, are put in front of the first chapter's.
+    // The events, each a `mapEvent` in one line of YAML, take the place of the first chapter's first few.
     void OpenRoad(const std::vector<std::string>& events, const Save& save = {}, LaunchOptions options = {});
 
     // Returns once the world is the only scene, or has been left again.

@@ -7,16 +7,19 @@
 #include "engine/content/Fields.h"
 #include "foundation/data/inventory/ScriptableInventoryDataFetcher.h"
 #include "foundation/signals/SignalInstallers.h"
+#include "world/helpers/FloatingText.h"
 
 namespace {
 
 constexpr int TextPoolSize = 5;
+constexpr int FloatingTextPoolSize = 5;
 
 } // namespace
 
 void CoreInstaller::Describe(Fields& fields) {
     fields.Required("dataFetcher", dataFetcher);
     fields.Required("scrollingBattleTextTemplate", scrollingBattleTextTemplate);
+    fields.Required("floatingTextTemplate", floatingTextTemplate);
 }
 
 void CoreInstaller::InstallBindings(Container& container) {
@@ -29,4 +32,6 @@ void CoreInstaller::InstallBindings(Container& container) {
         .Bind<UI::Core::Character::ScrollingBattleText::Factory>("Scrolling Battle Text Pool",
                                                                  scrollingBattleTextTemplate, TextPoolSize)
         .Eager();
+    container.Bind<Game::World::FloatingText::Factory>("Floating Text Pool", floatingTextTemplate,
+                                                       FloatingTextPoolSize);
 }

@@ -9,6 +9,10 @@ namespace UI::Core::Character {
 class ScrollingBattleText;
 }
 
+namespace Game::World {
+class FloatingText;
+} // namespace Game::World
+
 // Sets up the world scene.
 class CoreInstaller : public Installer {
 public:
@@ -18,4 +22,5 @@ public:
 private:
     ScriptableInventoryDataFetcher* dataFetcher = nullptr;
     Template<UI::Core::Character::ScrollingBattleText> scrollingBattleTextTemplate;
+    Template<Game::World::FloatingText> floatingTextTemplate;
 };

@@ -8,10 +8,12 @@
 #include "foundation/signals/SignalInstallers.h"
 #include "meta/dice/MetaDraggableDie.h"
 #include "meta/overlays/UIBuildingAction.h"
+#include "world/branching/MapEventConnection.h"
 
 namespace {
 
 constexpr int DicePoolSize = 10;
+constexpr int MapPoolSize = 5;
 
 } // namespace
 
@@ -19,6 +21,8 @@ void MetaInstaller::Describe(Fields& fields) {
     fields.Required("dataFetcher", dataFetcher);
     fields.Required("playerDiceArray", playerDiceArray);
     fields.Required("draggableDiceTemplate", draggableDiceTemplate);
+    fields.Required("mapPointerTemplate", mapPointerTemplate);
+    fields.Required("mapPointConnectorTemplate", mapPointConnectorTemplate);
 }
 
 void MetaInstaller::InstallBindings(Container& container) {
@@ -30,4 +34,7 @@ void MetaInstaller::InstallBindings(Container& container) {
     container.BindFrom<UI::Meta::MetaBuildingToggleGroup>([](Container& scope) -> auto& {
         return SceneObject::Create("Toggle Group", scope.Root()).AddComponent<UI::Meta::MetaBuildingToggleGroup>();
     });
+    container.Bind<Game::World::MapEventInstance::Factory>("MapPointer Pool", mapPointerTemplate, MapPoolSize);
+    container.Bind<Game::World::MapEventConnection::Factory>("MapConnector Pool", mapPointConnectorTemplate,
+                                                             MapPoolSize);
 }

@@ -5,6 +5,11 @@
 #include "engine/di/Installer.h"
 #include "foundation/GameTypes.h"
 
+namespace Game::World {
+class MapEventConnection;
+class MapEventInstance;
+} // namespace Game::World
+
 // Sets up the village scene.
 class MetaInstaller : public Installer {
 public:
@@ -15,4 +20,6 @@ private:
     ScriptableInventoryDataFetcher* dataFetcher = nullptr;
     PlayerDiceArray* playerDiceArray = nullptr;
     Template<MetaDraggableDie> draggableDiceTemplate;
+    Template<Game::World::MapEventInstance> mapPointerTemplate;
+    Template<Game::World::MapEventConnection> mapPointConnectorTemplate;
 };

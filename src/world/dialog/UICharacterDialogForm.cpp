@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "foundation/services/audio/AudioManager.h"
+#include "meta/animation/AnimationSystems.h"
 
 void UICharacterDialogForm::Describe(Fields& fields) {
     UIDialogForm::Describe(fields);
@@ -90,7 +91,8 @@ Task<> UICharacterDialogForm::PlayAvatarAnimation(AvatarAnimation animation, con
     if (sound != nullptr) {
         _audioManager->PlaySound(sound);
     }
-    _animationSystem->PlayAnimation(animation);
+    using enum UIAvatarAnimationSystem::UIAvatarAnimations;
+    _animationSystem->PlayAnimation(animation == AvatarAnimation::Show ? Show : Hide);
     co_await NextFrame();
     co_await WaitWhile([this] { return _animationSystem->IsHideOrShowAnimationStatePlaying(); });
 }

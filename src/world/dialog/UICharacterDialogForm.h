@@ -2,8 +2,9 @@
 
 #include "engine/animation/Tween.h"
 #include "foundation/data/dialog/DialogCharacter.h"
-#include "meta/animation/AnimationSystems.h"
 #include "world/dialog/UIDialogForm.h"
+
+class UIAvatarAnimationSystem;
 
 // Takes the dialogs with a speaker, whose portrait comes on while the message is typed out. A piece without a speaker
 // shows its text alone.
@@ -17,7 +18,7 @@ public:
 
 private:
     using CharacterType = DialogCharacter::CharacterType;
-    using AvatarAnimation = UIAvatarAnimationSystem::UIAvatarAnimations;
+    enum class AvatarAnimation { Show, Hide };
 
     void OnDisable() override { _currentCharacterType = CharacterType::None; }
     void OnDisplayDialog(const DisplayDialogSignal& signal) override;

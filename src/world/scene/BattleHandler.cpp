@@ -1,5 +1,6 @@
 #include "world/scene/BattleHandler.h"
 
+#include "battle/rules/bodies/BattleCharacter.h"
 #include "battle/rules/characters/EnemyCharacter.h"
 #include "battle/rules/characters/PlayerCharacter.h"
 #include "engine/di/SignalBus.h"
@@ -13,7 +14,7 @@ namespace Game::World {
 BattleHandler::BattleHandler(const Stage& stage, AudioManager& audioManager, const Sounds& sounds)
     : TypedEventHandler(stage), audioManager(audioManager), sounds(sounds) {
     Listen(signalBus.On<VictoryScreenDoneSignal>(), &BattleHandler::OnVictoryScreenDone);
-    Listen(signalBus.On<EventVictorySignal>(), &BattleHandler::OnBattleDone);
+    Listen(signalBus.On<EventVictorySignal>(), &BattleHandler::OnVictory);
     Listen(signalBus.On<ExitGameSignal>(), &BattleHandler::OnBattleDone);
     Listen(signalBus.On<CharacterDiedSignal>(), [this](const CharacterDiedSignal& signal) {
         if (signal.Character.Get() == &playerCharacter) {
@@ -50,6 +51,13 @@ void BattleHandler::OnVictoryScreenDone() {
 void BattleHandler::OnBattleDone() {
     if (CurrentEvent()) {
         audioManager.StopSound(Music());
+    }
+}
+
+void BattleHandler::OnVictory() {
+    OnBattleDone();
+    if (const auto animation = playerCharacter.BattleCharacter()->Animation()) {
+        animation->PlayVictory();
     }
 }
 

@@ -22,6 +22,7 @@ private:
     void StartCombat();
     void OnVictoryScreenDone();
     void OnBattleDone();
+    void OnVictory();
     void OnHeroDied();
     AudioReference* Music() const;
 

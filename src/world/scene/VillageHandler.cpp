@@ -7,6 +7,7 @@
 #include "foundation/data/inventory/PlayerInventoryItemObject.h"
 #include "foundation/signals/ProjectSignals.h"
 #include "ui-framework/UIActivityTransition.h"
+#include "world/forms/UIInventoryForm.h"
 
 #include <stdexcept>
 
@@ -18,6 +19,7 @@ VillageHandler::VillageHandler(const Stage& stage) : TypedEventHandler(stage) {
 
 Task<> VillageHandler::Setup(std::shared_ptr<VillageEventData> eventData) {
     co_await TypedEventHandler::Setup(std::move(eventData));
+    Orrelin::UI::Management::UIActivityTransition::ChangeTo<::UI::Forms::UIInventoryForm>();
     introEnded = Subscribe(signalBus.On<IntroTransitionToEventSceneEnded>(), &VillageHandler::StartVillageDialog);
 }
 
