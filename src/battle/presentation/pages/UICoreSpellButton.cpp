@@ -17,6 +17,9 @@ namespace {
 
 constexpr float DimTime = 0.125F;
 
+// Above the names, where a refusal hides no button.
+constexpr Vec3 RefusalOffset{0, 140, 0};
+
 // These act on the dice at once, and leave nothing in the turn that could be taken out again.
 bool IsIrreversible(const Ability* ability) {
     return dynamic_cast<const CunningAbility*>(ability) != nullptr ||
@@ -129,7 +132,7 @@ void UICoreSpellButton::Dim(bool dimmed) {
 void UICoreSpellButton::Refuse(std::string_view reason) {
     SetToggleWithoutSignaling(!toggle->IsOn());
     audioManager->PlaySound(refusalSfx);
-    floatingTextFactory->Create(reason, toggle->GetRectTransform(), Vec3(0), false);
+    floatingTextFactory->Create(reason, toggle->GetRectTransform(), RefusalOffset, false);
 }
 
 } // namespace UI::Core::Character
