@@ -35,7 +35,6 @@ Playtest::Playtest(LaunchOptions launchOptions, AudioOutput audio)
     if (ownsSaveDir) {
         options.saveDir = MakeTemporaryFolder();
     }
-    options.seed = options.seed.value_or(1);
     options.log.console = options.log.level.has_value();
     log = Log::Written().Subscribe([this](LogLevel level, std::string_view line) {
         if (level >= LogLevel::Error) {
@@ -56,6 +55,7 @@ Playtest::~Playtest() {
 void Playtest::Step() {
     // Frames of 17, 17 and 16 ms keep the wall clock in step with the frame time.
     wallClock += TimeSpan(++frames % 3 == 0 ? 16 : 17);
+    onBeforeStep.Raise();
     Engine::Current().RunFrame(FrameTime);
     onStep.Raise();
 }
@@ -156,7 +156,7 @@ void Playtest::Launch() {
     application.reset();
     // A game that starts again does not roll the same dice again.
     LaunchOptions launch = options;
-    launch.seed = options.seed.value_or(0) + (frames << 20U);
+    launch.seed = Seed() + (frames << 20U);
     application.emplace(launch, audio);
     Time::SetWallClock([this] { return wallClock; });
     Browser::SetOpener([this](const std::string& address) {

@@ -49,6 +49,7 @@ public:
     void StartDrawing();
     Picture Capture();
 
+    std::uint64_t Seed() const { return options.seed.value_or(1); }
     const std::filesystem::path& SaveDir() const { return options.saveDir; }
 
     // Error lines of the log, over every restart.
@@ -58,7 +59,8 @@ public:
     // Addresses that the game asked the browser to open.
     std::vector<std::string> openedPages;
 
-    // Raised after each frame.
+    // Raised before and after each frame.
+    Event<> onBeforeStep;
     Event<> onStep;
 
 private:

@@ -1,14 +1,12 @@
 #include "app/CommandLine.h"
 #include "playtest/Script.h"
-
-#include <nlohmann/json.hpp>
+#include "playtest/cli/Commands.h"
 
 #include <fstream>
 #include <iostream>
 
 namespace {
 
-using Report = nlohmann::ordered_json;
 using Command = std::function<void(Playtest&, Report&)>;
 
 Command AddScriptCommand(CLI::App& command) {
@@ -21,6 +19,24 @@ Command AddScriptCommand(CLI::App& command) {
         }
         RunScript(game, *path == "-" ? std::cin : file, std::cout);
     };
+}
+
+Command AddCampaignCommand(CLI::App& command) {
+    const auto options = std::make_shared<CampaignOptions>();
+    command.add_option("--until", options->until, "Where to stop")
+        ->check(CLI::IsMember({"first-battle", "village", "tutorial", "end"}));
+    command.add_option("--shots", options->shots, "Folder for a picture of each new screen")->type_name("DIR");
+    command.add_option("--kill-every", options->killEvery, "Drop the game at random moments, with this mean")
+        ->type_name("SECONDS")
+        ->check(CLI::PositiveNumber);
+    command.add_flag("--careless", options->careless, "Mix in stray taps");
+    return [options](Playtest& game, Report& report) { RunCampaign(game, report, *options); };
+}
+
+Command AddMonkeyCommand(CLI::App& command) {
+    const auto minutes = std::make_shared<float>(10);
+    command.add_option("--minutes", *minutes, "Game time spent tapping")->check(CLI::PositiveNumber);
+    return [minutes](Playtest& game, Report& report) { RunMonkey(game, report, *minutes); };
 }
 
 // Runs a command, and prints its report as the last line of output.
@@ -62,6 +78,9 @@ int main(int argc, char** argv) { // NOLINT(bugprone-exception-escape)
         commands[&subcommand] = define(subcommand);
     };
     add("script", "Plays a script of steps", AddScriptCommand);
+    add("campaign", "Lets a bot play from a new save", AddCampaignCommand);
+    add("monkey", "Taps at random, then checks that the bot can go on", AddMonkeyCommand);
+    add("bench", "Measures frames of the battle and the village", [](CLI::App&) { return Command(RunBench); });
     CLI11_PARSE(commandLine, argc, argv);
 
     return Run(commands.at(commandLine.get_subcommands().front()), options) ? EXIT_SUCCESS : EXIT_FAILURE;

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "playtest/Playtest.h"
+
+#include <nlohmann/json.hpp>
+
+// What a command has to say, besides whether it went well. It is printed even if the command throws.
+using Report = nlohmann::ordered_json;
+
+struct CampaignOptions {
+    std::string until = "end";
+    std::filesystem::path shots;
+    float killEvery = 0;
+    bool careless = false;
+};
+
+void RunCampaign(Playtest& game, Report& report, const CampaignOptions& options);
+void RunMonkey(Playtest& game, Report& report, float minutes);
+void RunBench(Playtest& game, Report& report);
