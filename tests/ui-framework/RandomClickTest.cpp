@@ -12,6 +12,15 @@ using namespace Orrelin::UI::Testing;
 // Lets the random-click tester loose on the real screens, where any error in the log is a failure.
 class RandomClickTest : public WorldTest {
 protected:
+    static void FenceOff(std::string_view scene, std::string_view name) {
+        for (auto* button :
+             SceneManager::Get().Find(scene)->Root().Object().GetComponentsInChildren<Selectable>(true)) {
+            if (button->Object().Name() == name) {
+                button->Object().AddComponent<UITestIgnore>();
+            }
+        }
+    }
+
     // Gives the names of the controls that it pressed.
     std::set<std::string> ClickAround(float seconds) {
         const Ref<UITestRunner> runner = Content::Get()
@@ -42,11 +51,7 @@ protected:
 TEST_F(RandomClickTest, TheVillageTakesAnyClick) {
     OpenVillage({.amounts = {{"Castle", 3}, {"Gold", 900}, {"Wood", 900}, {"Stone", 900}}});
     // Left alone, the tester would soon set off for a battle.
-    for (auto* button : SceneManager::Get().Find("Meta")->Root().Object().GetComponentsInChildren<Selectable>(true)) {
-        if (button->Object().Name() == "QuestButton") {
-            button->Object().AddComponent<UITestIgnore>();
-        }
-    }
+    FenceOff("Meta", "QuestButton");
     EXPECT_GT(ClickAround(180).size(), 8);
 }
 
@@ -54,6 +59,8 @@ TEST_F(RandomClickTest, TheFirstBattleIsWonByClickingAnywhere) {
     OpenVillage();
     const int& victories = Count<EventVictorySignal>();
     SetOff(0);
+    // The tester holds its presses on the game clock, so it would never get out of the pause menu.
+    FenceOff("World", "Menu Button");
     ClickAround(120);
     EXPECT_GT(victories, 0);
 }
