@@ -25,7 +25,8 @@ using namespace UI::Forms;
 
 namespace {
 
-constexpr float ReactionTime = 0.4F;
+constexpr float ReactionTime = 0.5F;
+constexpr float ReadingTime = 2.5F;
 
 // Long enough for the dice to land in the tray, and for whatever they set off to begin.
 constexpr float VillageSettleTime = 3;
@@ -45,6 +46,9 @@ Bot::Bot(Playtest& game, std::uint64_t seed)
 
 void Bot::Act() {
     game.Wait(ReactionTime);
+    if (!OwnersOfControls<UIDialogForm>().empty()) {
+        game.Wait(ReadingTime);
+    }
     if (Scene* scene = SceneManager::Get().ActiveScene(); seenScene != scene) {
         seenScene = scene;
         arrivedAt = game.SecondsPlayed();

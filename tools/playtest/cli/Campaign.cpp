@@ -46,6 +46,10 @@ public:
     explicit Album(std::filesystem::path folder) : folder(std::move(folder)) {}
 
     void Look(Playtest& game) {
+        // A form that is still sliding in, or dice that still tumble, make a poor picture.
+        constexpr float SettleTime = 0.4F;
+        game.Wait(SettleTime);
+
         std::string words = std::to_string(Bot::Progress());
         for (const Sight::Text& shown : Sight::Texts()) {
             std::ranges::copy_if(shown.text, std::back_inserter(words),
