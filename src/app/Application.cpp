@@ -21,6 +21,9 @@ std::vector<std::filesystem::path> LaunchOptions::ContentFolders() const {
 Application::Application(const LaunchOptions& options, AudioOutput audio) {
     Engine::Service<LogOverrides>() = options.log;
     Log::SetLevel(options.log.level.value_or(LogLevel::Info));
+    if (options.log.console) {
+        earlyConsole = LogWriter::Console().Attach();
+    }
     Random::Seed(options.seed ? *options.seed : std::random_device()());
     Screen::Resize(options.size);
     Engine::Service<Input>();
@@ -35,10 +38,8 @@ Application::Application(const LaunchOptions& options, AudioOutput audio) {
 }
 
 void Application::Begin() {
-    // The project's own log appenders are no help with a project that does not load.
-    Subscription console = LogWriter::Console().Attach();
     Content::Get().LoadProject();
-    console.End();
+    earlyConsole.End();
 
     SceneManager::Get().StartProject();
     engine.onFocusChanged.Raise(true);

@@ -31,4 +31,8 @@ public:
     void Begin();
 
     Engine engine;
+
+private:
+    // Shows what goes wrong before the project has log appenders of its own.
+    Subscription earlyConsole;
 };

@@ -3,19 +3,24 @@
 #include "engine/content/Content.h"
 #include "engine/platform/Window.h"
 #include "engine/preferences/SaveFolder.h"
+#include "engine/scene/SceneManager.h"
 
 #include <thread>
 
 namespace {
 
-int CheckContent(const LaunchOptions& options) {
+// Prints the faults, and gives their number.
+std::size_t ListFaults(const LaunchOptions& options) {
     const Engine engine;
     const auto& faults = Engine::Provide(std::make_shared<Content>(options.ContentFolders(), AllTypes())).Check();
     for (const std::string& fault : faults) {
         fmt::print(stderr, "{}\n", fault);
     }
-    fmt::print("{} fault{} in the content\n", faults.size(), faults.size() == 1 ? "" : "s");
-    return faults.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
+    return faults.size();
+}
+
+std::string Summary(std::size_t faults) {
+    return fmt::format("{} fault{} in the content", faults, faults == 1 ? "" : "s");
 }
 
 int Play(const LaunchOptions& options, bool fullscreen) {
@@ -32,6 +37,9 @@ int Play(const LaunchOptions& options, bool fullscreen) {
         const auto previousStart = std::exchange(frameStart, SteadyClock::now());
         window.PumpEvents();
         application.engine.RunFrame(Seconds(frameStart - previousStart).count());
+        if (const std::string& failure = SceneManager::Get().LoadFailure(); !failure.empty()) {
+            throw std::runtime_error(failure);
+        }
 
         // A little short of the period, so that where the display sets the pace no refresh is missed.
         const int rate = window.IsMinimized() ? MinimizedFrameRate : Time::TargetFrameRate();
@@ -52,8 +60,14 @@ int Run(int argc, char** argv) {
     commandLine.set_version_flag("--version", "Quarnel " QUARNEL_VERSION);
     CLI11_PARSE(commandLine, argc, argv);
 
+    // Checked at every start, which is quick: a fault that is met in play would leave the player stranded.
+    const std::size_t faults = ListFaults(options);
     if (checkContent) {
-        return CheckContent(options);
+        fmt::print("{}\n", Summary(faults));
+        return faults == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+    }
+    if (faults > 0) {
+        throw std::runtime_error(Summary(faults));
     }
     if (options.saveDir.empty()) {
         options.saveDir = SaveFolder::Default();

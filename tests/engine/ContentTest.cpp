@@ -91,6 +91,7 @@ TEST_F(ContentTest, EachFaultNamesItsFileLineAndObject) {
         {"Cook: {boss: A}\nchildren: [{name: A}]", "expected something of type Cook"},
         {"Cook: {boss: A}\nchildren: [{name: A}, {name: A}]", "could mean Top/A or Top/A"},
         {"Cook: {apprentice: plain}", "a template whose top object has a Cook"},
+        {"UILine: {points: [[0, 0], ~]}", "points: entry 2 is empty"},
         {"template: loop", "contains itself"},
         {"template: plain\nwith: {size: 3}", "has no parameter 'size'"},
         {"name: Again", ":2: 'name' is given twice"},

@@ -229,6 +229,32 @@ TEST_F(LifetimeTest, SceneRequestedTwiceLoadsOnceAndAMissingOneFailsItsTask) {
     LoadScene("Room");
     EXPECT_THAT(TakeJournal(), ElementsAre("A create", "A enable", "A first"));
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Nowhere")));
+    EXPECT_THAT(SceneManager::Get().LoadFailure(), HasSubstr("Nowhere"));
+}
+
+// Needs a service that nobody binds.
+class Needy : public Component {
+    void Construct(Container& container) override { container.Resolve<Journal>(); }
+};
+
+// Adds to its object while that is being destroyed.
+class Heir : public Component {
+    void OnDestroy() override { Object().AddComponent<Probe>(); }
+};
+
+TEST_F(LifetimeTest, NothingHalfMadeOrMadeTooLateEverWakes) {
+    Content::Get().Types().Add<Needy, Heir>();
+    EXPECT_ANY_THROW(Spawn("{Probe: {}, children: [{Needy: {}}]}"));
+    EXPECT_TRUE(Project().Root().Children().empty());
+
+    AddFile("scenes/Broken.yaml", "objects: [{Probe: {}}, {Needy: {}}]");
+    AddFile("scenes/Room.yaml", "objects: [{Heir: {}}]");
+    owner.Start(SceneManager::Get().Load("Broken"));
+    LoadScene("Room");
+    EXPECT_EQ(SceneManager::Get().Find("Broken"), nullptr);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Nothing is bound for Journal")));
+    UnloadScene("Room");
+    EXPECT_THAT(TakeJournal(), ElementsAre());
 }
 
 } // namespace

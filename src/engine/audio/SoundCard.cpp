@@ -1,6 +1,7 @@
 #include "engine/audio/SoundCard.h"
 
 #include "engine/audio/AudioClip.h"
+#include "engine/platform/MutedErrorStream.h"
 
 #define AL_ALEXT_PROTOTYPES
 #include <AL/al.h>
@@ -48,6 +49,7 @@ struct SoundCard::Output {
 };
 
 SoundCard::SoundCard(std::optional<int> loopbackRate) : output(std::make_unique<Output>()) {
+    const MutedErrorStream muted;
     output->device.reset(loopbackRate ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr));
     if (!output->device) {
         throw std::runtime_error("there is no sound device");

@@ -105,6 +105,7 @@ DataAsset* Content::LoadAsset(const std::string& id) {
 }
 
 std::vector<DataAsset*> Content::LoadAllAssets() {
+    const int earlier = faultCount;
     for (const std::string& id : ListIds("data")) {
         const ContentNode* file = ReadFile("data/" + id + ".yaml");
         if (file == nullptr) {
@@ -118,6 +119,7 @@ std::vector<DataAsset*> Content::LoadAllAssets() {
             MakeAsset(entry, id + "/" + entry.key, "");
         }
     }
+    ThrowIfFaultsSince(earlier, "The data");
     std::vector<DataAsset*> all;
     all.reserve(loadedAssets.size());
     for (const LoadedAsset& loaded : loadedAssets) {
@@ -232,8 +234,9 @@ const std::set<std::string>& Content::Check() {
         }
     };
 
-    attempt([this] { LoadProject(); });
-    LoadAllAssets();
+    std::string firstScene;
+    attempt([&] { firstScene = LoadProject().firstScene; });
+    attempt([this] { LoadAllAssets(); });
     for (const std::string& name : ListIds("scenes")) {
         attempt([&] { LoadScene(name); });
         attempt([&] { CheckObjects(scenes[name], true); });
@@ -260,6 +263,10 @@ const std::set<std::string>& Content::Check() {
         const LoadedAsset loaded = loadedAssets[i];
         Validation validation(*loaded.node, loaded.id);
         attempt([&] { loaded.asset->OnValidate(validation); });
+    }
+    if (!firstScene.empty() && !ListIds("scenes").contains(firstScene)) {
+        Report(*ReadFile("project.yaml")->Find("firstScene"), "project",
+               fmt::format("there is no scene '{}'", firstScene));
     }
     return faults;
 }

@@ -84,6 +84,7 @@ void ReadField(const FieldSource& source, std::optional<T>& value) {
     ReadField(source, value.emplace());
 }
 
+// Only a list of optionals may have empty entries.
 template <class T>
 void ReadField(const FieldSource& source, std::vector<T>& list) {
     if (!source.Expect(source.node.IsList(), "a list")) {
@@ -94,6 +95,8 @@ void ReadField(const FieldSource& source, std::vector<T>& list) {
         list.emplace_back();
         if (!item.IsNull()) {
             ReadField(source.At(item), list.back());
+        } else if constexpr (!requires { list.back().has_value(); }) {
+            source.Fail("entry " + std::to_string(list.size()) + " is empty");
         }
     }
 }

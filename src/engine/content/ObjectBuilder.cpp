@@ -39,7 +39,13 @@ SceneObject& ObjectBuilder::Instantiate(const ContentNode& blueprint, Transform&
     builder.Build({&blueprint, 1});
     SceneObject& object = *builder.tops.front();
     object.activeSelf = object.activeSelf && !options.inactive;
-    builder.Inject();
+    try {
+        builder.Inject();
+    } catch (const std::exception&) {
+        // Left in place, it would wake with its parent and use services that it never got.
+        SceneManager::Get().DestroyNow(object);
+        throw;
+    }
     object.RefreshActive();
     return object;
 }

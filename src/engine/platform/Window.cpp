@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
+#include "engine/platform/MutedErrorStream.h"
 #include "engine/render/Batcher.h"
 
 #include <GLES3/gl3.h>
@@ -26,6 +27,8 @@ void StartVideo(bool offscreen) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // GLX ends the process when it has no driver, where EGL reports it.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     if (offscreen || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
@@ -112,11 +115,9 @@ struct Window::Native {
 };
 
 Window::Window(const WindowOptions& options) : native(std::make_unique<Native>()) {
+    std::optional<MutedErrorStream> muted(std::in_place);
     StartVideo(options.offscreen);
     offscreen = std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen";
-    if (offscreen && !options.offscreen) {
-        Log::Warning("There is no display: the game is drawn offscreen");
-    }
 
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                          (options.fullscreen && !offscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
@@ -125,6 +126,10 @@ Window::Window(const WindowOptions& options) : native(std::make_unique<Native>()
     native->context = native->window != nullptr ? SDL_GL_CreateContext(native->window) : nullptr;
     if (native->context == nullptr) {
         ThrowNoGraphics();
+    }
+    muted.reset();
+    if (offscreen && !options.offscreen) {
+        Log::Warning("There is no display: the game is drawn offscreen");
     }
     if (!offscreen) {
         SDL_SetWindowMinimumSize(native->window, SmallestSize.x, SmallestSize.y);

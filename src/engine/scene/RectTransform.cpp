@@ -1,5 +1,7 @@
 #include "engine/scene/RectTransform.h"
 
+#include "engine/core/Log.h"
+
 void RectTransform::SetPlacement(const Placement& value) {
     placement = value;
     Refresh();
@@ -73,14 +75,15 @@ void RectTransform::Refresh() {
         return;
     }
     rect = fresh;
-    for (Transform* child : Children()) {
-        if (RectTransform* childRect = child->AsRect()) {
+    // By index, because a hook may add objects or components.
+    for (std::size_t i = 0; i < Children().size(); ++i) {
+        if (RectTransform* childRect = Children()[i]->AsRect()) {
             childRect->Refresh();
         }
     }
-    for (const auto& component : Object().Components()) {
-        if (component->IsActiveAndEnabled()) {
-            component->OnRectChanged();
+    for (std::size_t i = 0; i < Object().Components().size(); ++i) {
+        if (Component& component = *Object().Components()[i]; component.IsActiveAndEnabled()) {
+            Log::Guard([&component] { component.OnRectChanged(); });
         }
     }
     NotifyParent();

@@ -124,8 +124,9 @@ void SceneManager::RunLoads() {
             if (Find(request->name) == nullptr) {
                 LoadNow(request->name);
             }
-        } catch (const std::exception&) {
+        } catch (const std::exception& error) {
             request->failure = std::current_exception();
+            loadFailure = fmt::format("The scene {} could not be loaded: {}", request->name, error.what());
         }
         request->done = true;
         loads.erase(loads.begin());
@@ -174,5 +175,8 @@ void SceneManager::UnloadAll() {
         const std::unique_ptr<Scene> last = std::move(scenes.back());
         scenes.pop_back();
     }
-    persistent.reset();
+    // A last hook that asks for the persistent scene is given a new one.
+    while (persistent) {
+        persistent.reset();
+    }
 }

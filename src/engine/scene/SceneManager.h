@@ -27,6 +27,9 @@ public:
     // Null unless the scene has finished loading.
     Scene* Find(std::string_view name) const;
 
+    // Why the last load that failed did so; empty if none has.
+    const std::string& LoadFailure() const { return loadFailure; }
+
     // The scene that was loaded last.
     Scene* ActiveScene() const { return scenes.empty() ? nullptr : scenes.back().get(); }
 
@@ -70,6 +73,7 @@ private:
     std::vector<std::unique_ptr<Scene>> scenes;
     Requests loads;
     Requests unloads;
+    std::string loadFailure;
     std::vector<Ref<SceneObject>> doomedObjects;
     std::vector<Ref<Component>> doomedComponents;
 };

@@ -63,6 +63,7 @@ SceneObject& SceneObject::Clone(Transform& parent) const {
 
 Component& SceneObject::Attach(std::unique_ptr<Component> component) {
     component->object = this;
+    component->dying = dying; // Added by a last hook, it would wake and never be put to rest.
     return *components.emplace_back(std::move(component));
 }
 

@@ -1,5 +1,7 @@
 #include "engine/scene/Transform.h"
 
+#include "engine/core/Log.h"
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -137,9 +139,11 @@ void Transform::NotifyParent() const {
     if (parent == nullptr) {
         return;
     }
-    for (const auto& component : parent->Object().Components()) {
-        if (component->IsActiveAndEnabled()) {
-            component->OnChildrenChanged();
+    // By index, because a hook may add components.
+    const SceneObject& above = parent->Object();
+    for (std::size_t i = 0; i < above.Components().size(); ++i) {
+        if (Component& component = *above.Components()[i]; component.IsActiveAndEnabled()) {
+            Log::Guard([&component] { component.OnChildrenChanged(); });
         }
     }
 }

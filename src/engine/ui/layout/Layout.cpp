@@ -1,6 +1,7 @@
 #include "engine/ui/layout/Layout.h"
 
 #include "engine/content/Fields.h"
+#include "engine/core/Log.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/layout/LayoutGroups.h"
 
@@ -25,8 +26,10 @@ void Layout::MarkDirty(RectTransform& rect) {
 void Layout::Rebuild(RectTransform& rect) {
     bool& rebuilding = Engine::Service<Layout>().rebuilding;
     const bool wasRebuilding = std::exchange(rebuilding, true);
-    Apply(rect, 0);
-    Apply(rect, 1);
+    Log::Guard([&rect] {
+        Apply(rect, 0);
+        Apply(rect, 1);
+    });
     rebuilding = wasRebuilding;
 }
 
