@@ -16,14 +16,13 @@ public:
             abilities.push_back(&Asset<Ability>(yaml));
         }
         Hero().AbilityHandler() = AbilityHandler(abilities);
-        std::string script;
-        for (const int roll : rolls) {
-            script += fmt::format("{{roll: {}}},", roll);
-        }
-        Hero().RollScript().SetDiceRollScript(
-            &Asset<DiceScriptObject>("{type: DiceScriptObject, rolls: [" + script + "]}"));
+        std::vector<ScriptedRoll> script;
+        std::ranges::transform(rolls, std::back_inserter(script), [](int roll) { return ScriptedRoll{.roll = roll}; });
+        Hero().RollScript().SetDiceRollScript(&scripts.emplace_back(std::move(script)));
         return std::make_shared<OverallAbilityResult>(Hero(), Bus());
     }
+
+    std::deque<Game::Core::Dice::DiceScript> scripts;
 };
 
 TEST_F(TurnResultTest, AbilitiesAddUpInOrder) {

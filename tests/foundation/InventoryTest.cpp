@@ -165,12 +165,24 @@ TEST_F(InventoryTest, LootNeedsAHigherRollAndRoomForItsItem) {
     auto* gold = &Load<LootItem>("loot/gold");
     auto* mana = &Load<LootItem>("loot/mana");
     const std::vector<LootTableItem> entries{{gold, 5}, {mana, 0}, {gold, 5}, {gold, 6}};
-    EXPECT_THAT(Data::RollLoot(entries, 5), ElementsAre(mana));
-    EXPECT_THAT(Data::RandomizeLoot(entries, 9), testing::UnorderedElementsAre(gold, gold, mana));
-    EXPECT_EQ(Data::RandomizeLoot(entries, 2).size(), 2);
-    Load("i/Mana").SetAmount(10);
-    EXPECT_THAT(Data::RollLoot(entries, 6), ElementsAre(gold, gold));
-    EXPECT_THAT(Data::RandomizeLoot(entries, 9), ElementsAre(gold, gold));
+    const auto dropsOn = [&entries](int roll) {
+        auto loot = Data::LootListExtensions::RollLoot(entries, roll);
+        return std::vector<LootItem*>(loot.begin(), loot.end());
+    };
+    EXPECT_THAT(dropsOn(5), ElementsAre(mana));
+    EXPECT_THAT(Data::LootListExtensions::RandomizeLoot(entries, 9), testing::UnorderedElementsAre(gold, gold, mana));
+    EXPECT_EQ(Data::LootListExtensions::RandomizeLoot(entries, 2).size(), 2);
+
+    // The first of these fills the item up, which rules out the second.
+    Load("i/Mana").SetAmount(9);
+    const std::vector<LootTableItem> twice{{mana, 0}, {mana, 0}};
+    int given = 0;
+    for (const LootItem* loot : Data::LootListExtensions::RollLoot(twice, 1)) {
+        given += loot->GiveLoot().Amount();
+    }
+    EXPECT_EQ(given, 1);
+    EXPECT_THAT(dropsOn(6), ElementsAre(gold, gold));
+    EXPECT_THAT(Data::LootListExtensions::RandomizeLoot(entries, 9), ElementsAre(gold, gold));
 }
 
 } // namespace

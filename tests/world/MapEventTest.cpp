@@ -43,6 +43,26 @@ TEST_F(MapEventTest, GeneratedEnemiesShareTheBudget) {
     EXPECT_EQ(budgets, std::set({8, 9, 10, 11}));
 }
 
+TEST_F(MapEventTest, AnEditedShareIsMadeUpForByTheSlotsNotEditedLast) {
+    auto& profile = Asset<StatDistributionProfile>("{type: StatDistributionProfile, statDistribution: "
+                                                   "[{StatPercentage: 1}, {StatPercentage: 0}, {StatPercentage: 0}]}");
+    const auto shares = [&profile] {
+        std::string text;
+        for (const auto& slot : profile.StatDistribution()) {
+            text += fmt::format("{:.2f} ", slot.StatPercentage);
+        }
+        return text;
+    };
+    profile.Rebalance();
+    EXPECT_EQ(shares(), "0.33 0.33 0.33 ");
+    profile.EditShare(1, 0.5F);
+    EXPECT_EQ(shares(), "0.25 0.50 0.25 ");
+    profile.EditShare(2, 0.4F);
+    EXPECT_EQ(shares(), "0.10 0.50 0.40 ");
+    profile.EditShare(2, 0.2F);
+    EXPECT_EQ(shares(), "0.40 0.40 0.20 ");
+}
+
 TEST_F(MapEventTest, LootOfEveryWaveDropsOnceAndOnlyAWinEarnsTheEnemiesExperience) {
     const std::string wave =
         BattleYaml("Scripted", "enemies: [{name: Foe, maxHealth: 1, characterTemplate: body, lootTable: kit/won}]");
@@ -114,7 +134,12 @@ TEST_F(MapEventTest, TheContentCheckRejectsConfigurationFaults) {
          "number of stages"},
         {"{type: WeaponInventoryItemObject, armory: rules/Tower, levels: [], fillerLevel: {weapon: kit/one-die}}",
          "level 1 or higher"},
+        {"{type: Chapter, events: [{mapEvent: loops/waves}]}", "waves of its own"},
+        {"{type: EnemyData, name: Foe, maxHealth: 1, characterTemplate: body, abilities: [loops/group], effects: [~]}",
+         "cannot contain itself"},
     };
+    AddFile("data/loops.yaml", "group: {type: CompositeAbility, abilities: [loops/group]}\nwaves: " +
+                                   BattleYaml("Sequenced", "battleEvents: [loops/waves]"));
     for (const auto& [yaml, fault] : cases) {
         Asset<DataAsset>(yaml);
     }

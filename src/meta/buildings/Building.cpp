@@ -75,6 +75,7 @@ void Building::OnBuildingUpgraded() {
 }
 
 void Building::WatchRequirements() {
+    ScriptableBuilding::UnsubscribeFromRequirementsChanges(requirementChanges);
     requirementChanges = building->SubscribeToRequirementsChanges([this](int, int) { Rebuild(); });
 }
 

@@ -54,7 +54,7 @@ void UIRoyalGiftForm::OnCreate() {
 }
 
 void UIRoyalGiftForm::RollOffer() {
-    for (LootItem* loot : Data::RollLoot(lootTable->LootTableItems(), BestRoll)) {
+    for (LootItem* loot : Data::LootListExtensions::RollLoot(lootTable->LootTableItems(), BestRoll)) {
         if (currentRolledLoot.emplace(loot, loot->RollLoot()).second) {
             currentLoot.push_back(loot);
         }

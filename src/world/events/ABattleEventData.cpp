@@ -42,13 +42,12 @@ void ABattleEventData::GiveLoot() {
     }
     playerInventory->CurrentHero()->Experience()->AddAmount(experienceGained);
 
-    // Entry by entry, so that one whose item has just been filled up is passed over.
     std::set<const LootItem*> given;
     droppedLoot.emplace();
     for (const LootTable* table : tables) {
-        for (const LootTableItem& entry : table->LootTableItems()) {
-            if (entry.DropsOn(roll) && given.insert(entry.lootItem).second) {
-                droppedLoot->push_back(entry.lootItem->GiveLoot());
+        for (const LootItem* loot : Data::LootListExtensions::RollLoot(table->LootTableItems(), roll)) {
+            if (given.insert(loot).second) {
+                droppedLoot->push_back(loot->GiveLoot());
             }
         }
     }

@@ -124,6 +124,7 @@ std::shared_ptr<EnemyCharacter> SmartBattleEventData::MakeEnemy(EnemyData& data,
     auto enemy = enemyCharacterFactory->Create(&data);
     enemy->SetIsElite(eliteSlot && IsElite());
     enemy->SetOverrideHealth(stats.health);
+    enemy->HealthHandler().ResetCurrentHealth(stats.health);
     enemy->SetOverrideArmor(stats.armor);
     enemy->SetOverrideWeaponStrength(stats.strength);
     Log::Info("Assigned {0} to {1}", stats.health, data.Name());

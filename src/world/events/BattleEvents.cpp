@@ -14,6 +14,15 @@
 
 namespace Game::World {
 
+namespace {
+
+// Such a wave is a fault, and is not looked into: it may lead back to the battle that holds it.
+bool HasWaves(const BattleEventBase* wave) {
+    return dynamic_cast<const SequencedBattleEvent*>(wave) != nullptr;
+}
+
+} // namespace
+
 void BattleEventBase::Describe(Fields& fields) {
     ScriptableMapEvent::Describe(fields);
     fields.Optional("playerDiceScript", playerDiceScript);
@@ -26,13 +35,11 @@ void BattleEventBase::Describe(Fields& fields) {
 void ScriptedBattleEvent::Describe(Fields& fields) {
     BattleEventBase::Describe(fields);
     fields.Required("enemies", enemies);
-    std::erase(enemies, nullptr);
 }
 
 void SequencedBattleEvent::Describe(Fields& fields) {
     BattleEventBase::Describe(fields);
     fields.Required("battleEvents", battleEvents);
-    std::erase(battleEvents, nullptr);
 }
 
 void SmartBattleEvent::Describe(Fields& fields) {
@@ -40,7 +47,6 @@ void SmartBattleEvent::Describe(Fields& fields) {
     fields.Required("enemyCollection", enemyCollection);
     fields.Required("statTemplate", statTemplate);
     fields.Required("statDistributionProfiles", statDistributionProfiles);
-    std::erase(statDistributionProfiles, nullptr);
 }
 
 void ScriptedBattleEvent::OnValidate(Validation& validation) {
@@ -50,21 +56,22 @@ void ScriptedBattleEvent::OnValidate(Validation& validation) {
 void SequencedBattleEvent::OnValidate(Validation& validation) {
     validation.Check(!battleEvents.empty(), "there are no waves, so the line-up is empty");
     for (const BattleEventBase* wave : battleEvents) {
-        validation.Check(dynamic_cast<const SequencedBattleEvent*>(wave) == nullptr,
-                         "a wave cannot have waves of its own");
+        validation.Check(!HasWaves(wave), "a wave cannot have waves of its own");
     }
 }
 
 void SequencedBattleEvent::ValidateAt(const Validation& validation, Vec2Int battleIndex) const {
     for (int wave = 0; wave < std::ssize(battleEvents); ++wave) {
-        battleEvents[wave]->ValidateAt(validation, {battleIndex.x, wave});
+        if (!HasWaves(battleEvents[wave])) {
+            battleEvents[wave]->ValidateAt(validation, {battleIndex.x, wave});
+        }
     }
 }
 
 int SequencedBattleEvent::LongestLineUp() const {
     int longest = 0;
     for (const BattleEventBase* wave : battleEvents) {
-        longest = std::max(longest, wave->LongestLineUp());
+        longest = std::max(longest, HasWaves(wave) ? 0 : wave->LongestLineUp());
     }
     return longest;
 }

@@ -11,6 +11,11 @@
 namespace Game::World {
 
 std::shared_ptr<MapEventData> MapEventData::Factory::Create(ScriptableMapEvent& mapEvent, Vec2Int battleIndex) const {
+    return MapEventDataCreator(container, mapEvent, battleIndex);
+}
+
+std::shared_ptr<MapEventData> MapEventData::MapEventDataCreator(Container& container, ScriptableMapEvent& mapEvent,
+                                                                Vec2Int battleIndex) {
     if (auto* reward = dynamic_cast<FreeRewardEvent*>(&mapEvent)) {
         return container.Make<RewardEventData>(*reward);
     }
@@ -22,7 +27,7 @@ std::shared_ptr<MapEventData> MapEventData::Factory::Create(ScriptableMapEvent& 
                                                     battleIndex);
     }
     if (auto* sequenced = dynamic_cast<SequencedBattleEvent*>(&mapEvent)) {
-        return container.Make<SequencedBattleEventData>(*this, *sequenced, battleIndex);
+        return container.Make<SequencedBattleEventData>(Factory(container), *sequenced, battleIndex);
     }
     if (auto* empty = dynamic_cast<EmptyEvent*>(&mapEvent)) {
         return container.Make<EmptyEventData>(*empty);
@@ -39,7 +44,7 @@ std::shared_ptr<MapEventData> MapEventData::Factory::Create(ScriptableMapEvent& 
 
 void MapEventData::Construct(Container& container) {
     container.Inject(signalBus);
-    Listen(signalBus->On<PlayGameSignal>(), &MapEventData::Reset);
+    Listen(signalBus->On<PlayGameSignal>(), &MapEventData::OnEnterGame);
 }
 
 void MapEventData::Resolve() {

@@ -26,6 +26,10 @@ public:
         Container& container;
     };
 
+    // What the factory does, for any container.
+    static std::shared_ptr<MapEventData> MapEventDataCreator(Container& container, ScriptableMapEvent& mapEvent,
+                                                             Vec2Int battleIndex);
+
     explicit MapEventData(ScriptableMapEvent& mapEvent) : mapEvent(&mapEvent) {}
 
     virtual void Construct(Container& container);
@@ -43,6 +47,8 @@ protected:
     SignalBus* signalBus = nullptr;
 
 private:
+    void OnEnterGame() { Reset(); }
+
     ScriptableMapEvent* mapEvent;
     bool completed = false;
 };

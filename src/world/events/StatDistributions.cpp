@@ -52,6 +52,46 @@ float StatDistributionProfile::TotalShare() const {
     return total;
 }
 
+void StatDistributionProfile::EditShare(int index, float share) {
+    statDistribution.at(index).StatPercentage = share;
+    Rebalance();
+}
+
+void StatDistributionProfile::Rebalance() {
+    const int count = static_cast<int>(statDistribution.size());
+    if (std::ssize(validatedStatDistribution) != count) {
+        validatedStatDistribution.assign(count, {});
+        lastEditedIndex.reset();
+        for (int slot = 0; slot < count; ++slot) {
+            Assign(slot, 1 / static_cast<float>(count));
+        }
+    }
+    if (count == 0 || Math::Approximately(TotalShare(), 1)) {
+        return;
+    }
+
+    const auto share = &::StatDistribution::StatPercentage;
+    const auto changed =
+        std::ranges::mismatch(statDistribution, validatedStatDistribution, Math::Approximately, share, share).in1;
+    const int edited = changed != statDistribution.end() ? static_cast<int>(changed - statDistribution.begin()) : 0;
+    Assign(edited, statDistribution[edited].StatPercentage);
+
+    const int kept = count >= 3 ? lastEditedIndex.value_or(edited) : edited;
+    const float rest =
+        1 - statDistribution[edited].StatPercentage - (kept != edited ? statDistribution[kept].StatPercentage : 0);
+    const int fixed = kept != edited ? 2 : 1;
+    for (int slot = 0; slot < count; ++slot) {
+        if (slot != edited && slot != kept) {
+            Assign(slot, rest / static_cast<float>(count - fixed));
+        }
+    }
+    lastEditedIndex = edited;
+}
+
+void StatDistributionProfile::Assign(int index, float share) {
+    statDistribution[index].StatPercentage = validatedStatDistribution[index].StatPercentage = share;
+}
+
 bool BattleIndexDistributionCollection::Has(Vec2Int battleIndex) const {
     return battleIndex.x >= 0 && battleIndex.x < std::ssize(statDistributionLists) && battleIndex.y >= 0 &&
            battleIndex.y < std::ssize((*this)[battleIndex.x]);

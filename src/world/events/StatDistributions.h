@@ -6,6 +6,7 @@
 #include "foundation/GameTypes.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace Game::World {
@@ -32,8 +33,20 @@ public:
     std::vector<::StatDistribution> SortedSlots() const;
     float TotalShare() const;
 
+    // For tuning a profile: changes one share, and spreads the rest over the other slots so that the sum stays 1. The
+    // slot that was changed before it keeps its share too, if that leaves any to take up the rest.
+    void EditShare(int index, float share);
+
+    // Makes the shares even the first time, and after that makes up for the one that was edited. The content check
+    // does not: there, a wrong sum is a fault.
+    void Rebalance();
+
 private:
+    void Assign(int index, float share);
+
     std::vector<::StatDistribution> statDistribution;
+    std::vector<::StatDistribution> validatedStatDistribution;
+    std::optional<int> lastEditedIndex;
 };
 
 // The budget of one generated battle.

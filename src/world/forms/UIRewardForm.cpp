@@ -27,7 +27,8 @@ void UIArenaRewardPage::SetRewards(const std::vector<LootTable*>& lootTables, bo
     for (const LootTable* table : lootTables) {
         std::ranges::copy(table->LootTableItems(), std::back_inserter(entries));
     }
-    const std::vector<LootItem*> loot = Data::RandomizeLoot(entries, static_cast<int>(rewardButtons.size()));
+    const std::vector<LootItem*> loot =
+        Data::LootListExtensions::RandomizeLoot(entries, static_cast<int>(rewardButtons.size()));
     for (std::size_t i = 0; i < rewardButtons.size(); ++i) {
         if (i < loot.size()) {
             rewardButtons[i]->SetContent(*loot[i]);

@@ -6,12 +6,12 @@
 namespace Game::World {
 
 void ChapterFogSettings::Describe(Fields& fields) {
-    fields.Optional("_useFog", useFog);
-    fields.Optional("_color", color);
-    fields.Optional("_startDistance", startDistance);
-    fields.Optional("_endDistance", endDistance);
-    fields.Optional("_density", density);
-    fields.Optional("_mode", mode);
+    fields.Optional("_useFog", _useFog);
+    fields.Optional("_color", _color);
+    fields.Optional("_startDistance", _startDistance);
+    fields.Optional("_endDistance", _endDistance);
+    fields.Optional("_density", _density);
+    fields.Optional("_mode", _mode);
 }
 
 void IndexedMapEvent::Describe(Fields& fields) {
@@ -23,14 +23,12 @@ void Chapter::Describe(Fields& fields) {
     PlayerInventoryItemObject::Describe(fields);
     fields.Optional("events", events);
     fields.Optional("environment", environment);
-    fields.Optional("_fogSettings", fogSettings);
-    std::erase_if(events, [](const IndexedMapEvent& entry) { return entry.mapEvent == nullptr; });
+    fields.Optional("_fogSettings", _fogSettings);
 }
 
 void ChapterCollection::Describe(Fields& fields) {
     fields.Required("chapterIndex", chapterIndex);
     fields.Required("chapters", chapters);
-    std::erase(chapters, nullptr);
 }
 
 void Chapter::OnValidate(Validation& validation) {

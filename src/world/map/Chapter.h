@@ -17,20 +17,20 @@ class ChapterFogSettings {
 public:
     void Describe(Fields& fields);
 
-    bool UseFog() const { return useFog; }
-    ::Color Color() const { return color; }
-    float EndDistance() const { return endDistance; }
-    float Density() const { return density; }
-    FogMode Mode() const { return mode; }
-    float Startdistance() const { return startDistance; }
+    bool UseFog() const { return _useFog; }
+    ::Color Color() const { return _color; }
+    float EndDistance() const { return _endDistance; }
+    float Density() const { return _density; }
+    FogMode Mode() const { return _mode; }
+    float Startdistance() const { return _startDistance; }
 
 private:
-    bool useFog = true;
-    ::Color color = ::Color(0.5F, 0.5F, 0.5F, 1);
-    float startDistance = 20;
-    float endDistance = 35;
-    float density = 0.1F;
-    FogMode mode = FogMode::Exponential;
+    bool _useFog = true;
+    ::Color _color = ::Color(0.5F, 0.5F, 0.5F, 1);
+    float _startDistance = 20;
+    float _endDistance = 35;
+    float _density = 0.1F;
+    FogMode _mode = FogMode::Exponential;
 };
 
 // An event in its place in a chapter.
@@ -48,13 +48,13 @@ public:
 
     const std::vector<IndexedMapEvent>& Events() const { return events; }
     const ObjectTemplate* Environment() const { return environment; }
-    const ChapterFogSettings& FogSettings() const { return fogSettings; }
+    const ChapterFogSettings& FogSettings() const { return _fogSettings; }
     void OnValidate(Validation& validation) override;
 
 private:
     std::vector<IndexedMapEvent> events;
     const ObjectTemplate* environment = nullptr;
-    ChapterFogSettings fogSettings;
+    ChapterFogSettings _fogSettings;
 };
 
 // The chapters in order, and how far the player has come. What it reads from the save it keeps within them.

@@ -22,6 +22,7 @@ public:
 
     // The same map until the chapter changes.
     MapData& CurrentMap();
+    void SetCurrentMap(MapData value) { currentMap = std::move(value); }
     MapData& FetchMap();
 
     int TargetEvent() const { return targetEvent; }

@@ -21,8 +21,8 @@ namespace {
 template <class Kind>
 bool Holds(const Ability* ability) {
     const auto* composite = dynamic_cast<const CompositeAbility*>(ability);
-    return composite != nullptr ? std::ranges::any_of(composite->Abilities(), Holds<Kind>)
-                                : dynamic_cast<const Kind*>(ability) != nullptr;
+    const auto isKind = [](const Ability* one) { return dynamic_cast<const Kind*>(one) != nullptr; };
+    return composite != nullptr ? std::ranges::any_of(composite->Descendants(), isKind) : isKind(ability);
 }
 
 } // namespace

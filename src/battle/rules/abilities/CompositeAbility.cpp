@@ -5,6 +5,7 @@
 #include "battle/rules/abilities/DiceAbility.h"
 #include "battle/rules/abilities/OverallAbilityResult.h"
 #include "engine/content/Fields.h"
+#include "engine/content/Validation.h"
 
 namespace Game::Core::Abilities {
 
@@ -12,7 +13,21 @@ void CompositeAbility::Describe(Fields& fields) {
     Ability::Describe(fields);
     fields.Optional("title", title);
     fields.Required("abilities", abilities);
-    std::erase(abilities, nullptr);
+}
+
+void CompositeAbility::OnValidate(Validation& validation) {
+    validation.Check(std::ranges::count(Descendants(), this) == 0, "a group cannot contain itself");
+}
+
+std::vector<const Ability*> CompositeAbility::Descendants() const {
+    std::vector<const Ability*> found(abilities.begin(), abilities.end());
+    for (std::size_t i = 0; i < found.size(); ++i) {
+        if (const auto* group = dynamic_cast<const CompositeAbility*>(found[i])) {
+            std::ranges::copy_if(group->abilities, std::back_inserter(found),
+                                 [&found](const Ability* member) { return std::ranges::count(found, member) == 0; });
+        }
+    }
+    return found;
 }
 
 std::shared_ptr<AbilityResult> CompositeAbility::GetResult(OverallAbilityResult& overall) {

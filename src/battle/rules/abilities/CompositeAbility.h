@@ -16,6 +16,10 @@ public:
 
     const std::string& Title() const { return title; }
     const std::vector<Ability*>& Abilities() const { return abilities; }
+    void OnValidate(Validation& validation) override;
+
+    // The members and their members in turn, each once.
+    std::vector<const Ability*> Descendants() const;
 
     std::shared_ptr<AbilityResult> GetResult(OverallAbilityResult& overall) override;
     void ApplyResult(OverallAbilityResult& overall, const AbilityResult& abilityResult) override;

@@ -32,6 +32,7 @@ public:
     int Damage() const { return HasMisses() ? 0 : damage; }
     void SetDamage(int value) { damage = value; }
     int Rerolls() const { return rerolls; }
+    void SetRerolls(int value) { rerolls = value; }
     int ManaCost() const;
 
     int MissCount() const { return CountDice(&DiceResult::IsMiss); }

@@ -16,7 +16,7 @@ void DiceScriptObject::Describe(Fields& fields) {
     fields.Optional("rolls", rolls);
 }
 
-void RollScript::SetDiceRollScript(const DiceScriptObject* diceScript) {
+void RollScript::SetDiceRollScript(const IDiceScript* diceScript) {
     scriptedRolls.clear();
     if (diceScript != nullptr) {
         for (const ScriptedRoll& roll : diceScript->Rolls()) {

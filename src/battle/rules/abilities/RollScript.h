@@ -19,11 +19,31 @@ struct ScriptedRoll {
 };
 
 // Rolls that are decided in advance, one for each die rolled.
-class DiceScriptObject : public DataAsset {
+class IDiceScript {
+public:
+    virtual const std::vector<ScriptedRoll>& Rolls() const = 0;
+
+protected:
+    ~IDiceScript() = default;
+};
+
+// A script that is made in code. It must last for as long as its rolls are queued or in use.
+class DiceScript final : public IDiceScript {
+public:
+    explicit DiceScript(std::vector<ScriptedRoll> rolls) : rolls(std::move(rolls)) {}
+
+    const std::vector<ScriptedRoll>& Rolls() const override { return rolls; }
+
+private:
+    std::vector<ScriptedRoll> rolls;
+};
+
+// An authored script.
+class DiceScriptObject : public DataAsset, public IDiceScript {
 public:
     void Describe(Fields& fields) override;
 
-    const std::vector<ScriptedRoll>& Rolls() const { return rolls; }
+    const std::vector<ScriptedRoll>& Rolls() const override { return rolls; }
 
 private:
     std::vector<ScriptedRoll> rolls;
@@ -33,7 +53,7 @@ private:
 class RollScript {
 public:
     // Replaces the queue; null empties it.
-    void SetDiceRollScript(const DiceScriptObject* diceScript);
+    void SetDiceRollScript(const IDiceScript* diceScript);
 
     // The roll is not copied: it belongs to a script.
     void AddScriptedRoll(const ScriptedRoll& roll);

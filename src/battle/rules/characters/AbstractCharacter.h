@@ -31,7 +31,7 @@ public:
     virtual void Construct(Container& container);
 
     virtual std::string Name() const { return name; }
-    void SetName(std::string value) { name = std::move(value); }
+    virtual void SetName(std::string value) { name = std::move(value); }
     virtual int Armor() const = 0;
     virtual int WeaponStrength() const = 0;
 
@@ -50,7 +50,7 @@ public:
     virtual Task<> UseAbilityResult(std::shared_ptr<OverallAbilityResult> result, CancellationToken skipToken) = 0;
 
     // These three give whether they killed, and in that case last until the death has been played.
-    Task<bool> ApplyAbilities(std::shared_ptr<OverallAbilityResult> result, CancellationToken skipToken = {});
+    virtual Task<bool> ApplyAbilities(std::shared_ptr<OverallAbilityResult> result, CancellationToken skipToken = {});
     Task<bool> ApplySplashDamage(int splashDamage, CancellationToken skipToken = {});
     Task<bool> ChangeHealth(HealthChange change);
 

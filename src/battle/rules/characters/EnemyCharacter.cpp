@@ -33,7 +33,8 @@ void EnemyCharacter::Construct(Container& container) {
     container.Inject(playerCharacter);
     ManaHandler() = ::ManaHandler(enemyData->Mana(), enemyData->Mana());
     ResetPassives(enemyData->Effects());
-    HealthHandler().ResetCurrentHealth(enemyData->MaxHealth() + PassiveEffectHandler().MaxHealth());
+    HealthHandler().ResetCurrentHealth(
+        overrideHealth.value_or(enemyData->MaxHealth() + PassiveEffectHandler().MaxHealth()));
     AbilityHandler() = ::AbilityHandler(enemyData->Abilities());
     RollScript().SetDiceRollScript(enemyData->EnemyDiceScript());
 }

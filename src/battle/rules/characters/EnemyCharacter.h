@@ -23,14 +23,18 @@ public:
     void Construct(Container& container) override;
 
     ::EnemyData* EnemyData() const { return enemyData; }
+    void SetEnemyData(::EnemyData& value) { enemyData = &value; }
     ::LootTable* LootTable() const;
     bool IsElite() const { return isElite; }
     void SetIsElite(bool value) { isElite = value; }
 
-    // What a generated battle gives it in place of its data's stats. The health is also filled up.
-    void SetOverrideHealth(int value) { HealthHandler().ResetCurrentHealth(value); }
-    void SetOverrideArmor(int value) { overrideArmor = value; }
-    void SetOverrideWeaponStrength(int value) { overrideWeaponStrength = value; }
+    // What a generated battle gives it in place of its data's stats.
+    std::optional<int> OverrideHealth() const { return overrideHealth; }
+    void SetOverrideHealth(std::optional<int> value) { overrideHealth = value; }
+    std::optional<int> OverrideArmor() const { return overrideArmor; }
+    void SetOverrideArmor(std::optional<int> value) { overrideArmor = value; }
+    std::optional<int> OverrideWeaponStrength() const { return overrideWeaponStrength; }
+    void SetOverrideWeaponStrength(std::optional<int> value) { overrideWeaponStrength = value; }
 
     std::string Name() const override;
     int Armor() const override;
@@ -49,6 +53,7 @@ private:
     ::EnemyData* enemyData;
     PlayerCharacter* playerCharacter = nullptr;
     bool isElite = false;
+    std::optional<int> overrideHealth;
     std::optional<int> overrideArmor;
     std::optional<int> overrideWeaponStrength;
 };

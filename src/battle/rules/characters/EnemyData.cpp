@@ -19,13 +19,18 @@ void EnemyData::Describe(Fields& fields) {
     fields.Required("characterTemplate", characterTemplate);
     fields.Optional("eliteCharacterTemplate", eliteCharacterTemplate);
     fields.Optional("abilities", abilities);
-    fields.Optional("effects", effects);
+    if (std::vector<std::optional<PassiveEffect*>> entries; fields.Optional("effects", entries)) {
+        for (const std::optional<PassiveEffect*>& entry : entries) {
+            if (entry) {
+                effects.push_back(*entry);
+            }
+        }
+    }
     fields.Optional("lootTable", lootTable);
 }
 
 void EnemyDataCollection::Describe(Fields& fields) {
     fields.Required("enemyData", enemyData);
-    std::erase(enemyData, nullptr);
 }
 
 void EnemyStatTemplate::Describe(Fields& fields) {

@@ -21,7 +21,9 @@ public:
     explicit HealthHandler(int maxHealth = 0) : maxHealth(maxHealth), currentHealth(maxHealth) {}
 
     int MaxHealth() const { return maxHealth; }
+    void SetMaxHealth(int value) { maxHealth = value; }
     int CurrentHealth() const { return currentHealth; }
+    void SetCurrentHealth(int value) { currentHealth = value; }
     bool IsAlive() const { return currentHealth > 0; }
 
     // Sets both values, without an event.

@@ -16,6 +16,7 @@ public:
 
     PassiveEffect* Effect() const { return effect; }
     int Elapsed() const { return elapsed; }
+    void SetElapsed(int value) { elapsed = value; }
 
     // Counts the phase, and tells the listeners if that was the end.
     bool TryExpire(EBattlePhase phase);
@@ -38,6 +39,7 @@ public:
 
     ::TriggerablePassiveEffect* TriggerablePassiveEffect() const { return triggerable; }
     int ActivationCount() const { return activationCount; }
+    void SetActivationCount(int value) { activationCount = value; }
     Task<> Trigger(AbstractCharacter& character);
 
 protected:

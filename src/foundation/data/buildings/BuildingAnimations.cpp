@@ -5,10 +5,10 @@
 namespace Data {
 
 void BuildingAnimations::Describe(Fields& fields) {
-    fields.Optional("_appearAnimation", appearAnimation);
-    fields.Optional("_idleAnimation", idleAnimation);
-    fields.Optional("_upgradeIdleAnimation", upgradeIdleAnimation);
-    fields.Optional("_upgradeCompleteAnimation", upgradeCompleteAnimation);
+    fields.Optional("_appearAnimation", _appearAnimation);
+    fields.Optional("_idleAnimation", _idleAnimation);
+    fields.Optional("_upgradeIdleAnimation", _upgradeIdleAnimation);
+    fields.Optional("_upgradeCompleteAnimation", _upgradeCompleteAnimation);
 }
 
 } // namespace Data

@@ -10,16 +10,16 @@ class BuildingAnimations {
 public:
     void Describe(Fields& fields);
 
-    const AnimationClip* AppearAnimation() const { return appearAnimation; }
-    const AnimationClip* IdleAnimation() const { return idleAnimation; }
-    const AnimationClip* UpgradeIdleAnimation() const { return upgradeIdleAnimation; }
-    const AnimationClip* UpgradeCompleteAnimation() const { return upgradeCompleteAnimation; }
+    const AnimationClip* AppearAnimation() const { return _appearAnimation; }
+    const AnimationClip* IdleAnimation() const { return _idleAnimation; }
+    const AnimationClip* UpgradeIdleAnimation() const { return _upgradeIdleAnimation; }
+    const AnimationClip* UpgradeCompleteAnimation() const { return _upgradeCompleteAnimation; }
 
 private:
-    const AnimationClip* appearAnimation = nullptr;
-    const AnimationClip* idleAnimation = nullptr;
-    const AnimationClip* upgradeIdleAnimation = nullptr;
-    const AnimationClip* upgradeCompleteAnimation = nullptr;
+    const AnimationClip* _appearAnimation = nullptr;
+    const AnimationClip* _idleAnimation = nullptr;
+    const AnimationClip* _upgradeIdleAnimation = nullptr;
+    const AnimationClip* _upgradeCompleteAnimation = nullptr;
 };
 
 } // namespace Data

@@ -8,7 +8,7 @@ void BuildingStage::Describe(Fields& fields) {
     fields.Optional("requirements", requirements);
     fields.Optional("upgradeSeconds", upgradeSeconds);
     fields.Optional("upgradeMinutes", upgradeMinutes);
-    fields.Optional("_upgradeStatDescription", upgradeStatDescription);
+    fields.Optional("_upgradeStatDescription", _upgradeStatDescription);
 }
 
 } // namespace Data

@@ -16,14 +16,14 @@ public:
     void Describe(Fields& fields) override;
 
     const std::vector<UpgradeRequirement>& Requirements() const { return requirements; }
-    const std::string& UpgradeStatDescription() const { return upgradeStatDescription; }
+    const std::string& UpgradeStatDescription() const { return _upgradeStatDescription; }
     TimeSpan UpgradeTime() const { return std::chrono::minutes(upgradeMinutes) + std::chrono::seconds(upgradeSeconds); }
 
 private:
     std::vector<UpgradeRequirement> requirements;
     int upgradeSeconds = 0;
     int upgradeMinutes = 0;
-    std::string upgradeStatDescription;
+    std::string _upgradeStatDescription;
 };
 
 } // namespace Data

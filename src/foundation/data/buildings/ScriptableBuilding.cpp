@@ -40,11 +40,10 @@ void ScriptableBuilding::Describe(Fields& fields) {
     fields.Optional("requirePermit", requirePermit);
     fields.Optional("primaryAudioDieActivation", primaryAudioDieActivation);
     fields.Optional("secondaryAudioDieActivation", secondaryAudioDieActivation);
-    fields.Optional("_buildingAppearSound", buildingAppearSound);
-    fields.Optional("_buildingUpgradeCompleteSound", buildingUpgradeCompleteSound);
+    fields.Optional("_buildingAppearSound", _buildingAppearSound);
+    fields.Optional("_buildingUpgradeCompleteSound", _buildingUpgradeCompleteSound);
     fields.Optional("upgradeLoop", upgradeLoop);
-    fields.Optional("_buildingAnimations", buildingAnimations);
-    std::erase(buildingStages, nullptr);
+    fields.Optional("_buildingAnimations", _buildingAnimations);
 }
 
 void ScriptableBuilding::OnValidate(Validation& validation) {

@@ -30,10 +30,10 @@ public:
     const std::vector<BuildingStage*>& BuildingStages() const { return buildingStages; }
     AudioReference* PrimaryAudioDieActivation() const { return primaryAudioDieActivation; }
     AudioReference* SecondaryAudioDieActivation() const { return secondaryAudioDieActivation; }
-    AudioReference* BuildingAppearSound() const { return buildingAppearSound; }
-    AudioReference* BuildingUpgradeCompleteSound() const { return buildingUpgradeCompleteSound; }
+    AudioReference* BuildingAppearSound() const { return _buildingAppearSound; }
+    AudioReference* BuildingUpgradeCompleteSound() const { return _buildingUpgradeCompleteSound; }
     AudioReference* UpgradeLoop() const { return upgradeLoop; }
-    const ::BuildingAnimations& BuildingAnimations() const { return buildingAnimations; }
+    const ::BuildingAnimations& BuildingAnimations() const { return _buildingAnimations; }
 
     void OnValidate(Validation& validation) override;
 
@@ -67,6 +67,7 @@ public:
     // Hears every item that the next upgrade needs, for as long as the subscriptions are held.
     [[nodiscard]] std::vector<Subscription>
     SubscribeToRequirementsChanges(const std::function<void(int, int)>& handler) const;
+    static void UnsubscribeFromRequirementsChanges(std::vector<Subscription>& subscriptions) { subscriptions.clear(); }
 
     bool HasUnSeenElements() const;
     void SetHasUnSeenElements(bool value);
@@ -100,10 +101,10 @@ private:
     bool requirePermit = true;
     AudioReference* primaryAudioDieActivation = nullptr;
     AudioReference* secondaryAudioDieActivation = nullptr;
-    AudioReference* buildingAppearSound = nullptr;
-    AudioReference* buildingUpgradeCompleteSound = nullptr;
+    AudioReference* _buildingAppearSound = nullptr;
+    AudioReference* _buildingUpgradeCompleteSound = nullptr;
     AudioReference* upgradeLoop = nullptr;
-    ::BuildingAnimations buildingAnimations;
+    ::BuildingAnimations _buildingAnimations;
 
     bool allowedToBuild = false;
     Ref<Transform> worldSpaceTarget;

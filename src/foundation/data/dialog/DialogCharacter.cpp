@@ -7,13 +7,13 @@
 namespace Data {
 
 void DialogCharacter::Describe(Fields& fields) {
-    fields.Optional("_characterBaseType", characterBaseType);
+    fields.Optional("_characterBaseType", _characterBaseType);
     fields.Optional("title", title);
     fields.Optional("characterImg", characterImg);
     fields.Optional("appearSound", appearSound);
     fields.Optional("exitSound", exitSound);
-    fields.Optional("_utterances", utterances);
-    fields.Optional("_playSound", playSound);
+    fields.Optional("_utterances", _utterances);
+    fields.Optional("_playSound", _playSound);
 }
 
 } // namespace Data

@@ -17,22 +17,22 @@ public:
 
     void Describe(Fields& fields) override;
 
-    CharacterType CharacterBaseType() const { return characterBaseType; }
+    CharacterType CharacterBaseType() const { return _characterBaseType; }
     const std::string& Title() const { return title; }
     const Sprite* CharacterImg() const { return characterImg; }
     AudioReference* AppearSound() const { return appearSound; }
     AudioReference* ExitSound() const { return exitSound; }
-    AudioReference* Utterances() const { return utterances; }
-    AudioPlayback PlaySound() const { return playSound; }
+    AudioReference* Utterances() const { return _utterances; }
+    AudioPlayback PlaySound() const { return _playSound; }
 
 private:
-    CharacterType characterBaseType = CharacterType::KingAllan;
+    CharacterType _characterBaseType = CharacterType::KingAllan;
     std::string title;
     const Sprite* characterImg = nullptr;
     AudioReference* appearSound = nullptr;
     AudioReference* exitSound = nullptr;
-    AudioReference* utterances = nullptr;
-    AudioPlayback playSound = AudioPlayback::Always;
+    AudioReference* _utterances = nullptr;
+    AudioPlayback _playSound = AudioPlayback::Always;
 };
 
 } // namespace Data

@@ -16,6 +16,9 @@ public:
     const MetaDice& Items();
     void SetItems(MetaDice dice);
 
+    // Null until they have been loaded.
+    const MetaDice* CurrentDice() const { return loaded ? &currentDice : nullptr; }
+
 private:
     void Watch(MetaDice dice);
     void Drop(const MetaDie& spent);

@@ -20,7 +20,6 @@ public:
         PlayerInventoryItemObject::Describe(fields);
         fields.Required("levels", levels);
         fields.Required("fillerLevel", fillerLevel);
-        std::erase(levels, nullptr);
     }
 
     const std::vector<Level*>& Levels() const { return levels; }

@@ -18,7 +18,6 @@ protected:
     // Takes the authored list, without its empty entries.
     template <class Item>
     void Hold(std::vector<Item*>& list) {
-        std::erase(list, nullptr);
         items.assign(list.begin(), list.end());
     }
 

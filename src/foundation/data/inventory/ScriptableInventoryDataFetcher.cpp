@@ -97,7 +97,6 @@ void ScriptableInventoryDataFetcher::Reset() {
     originalParentValues.clear();
 
     const auto mark = [this](std::vector<PlayerInventoryObjectCollectionBase*>& collections, bool Route::* flag) {
-        std::erase(collections, nullptr);
         for (const PlayerInventoryObjectCollectionBase* collection : collections) {
             for (const PlayerInventoryItemObject* item : collection->InventoryItems()) {
                 routes[item].*flag = true;

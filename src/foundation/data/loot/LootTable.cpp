@@ -10,7 +10,7 @@ namespace Data {
 namespace {
 
 bool HasRoom(const LootTableItem& entry) {
-    return entry.lootItem != nullptr && !entry.lootItem->InventoryItemObject()->HasMaxAmount();
+    return !entry.lootItem->InventoryItemObject()->HasMaxAmount();
 }
 
 } // namespace
@@ -37,17 +37,7 @@ int LootTable::Roll() {
     return Random::Game().Range(1, 7);
 }
 
-std::vector<LootItem*> RollLoot(std::span<const LootTableItem> entries, int roll) {
-    std::vector<LootItem*> loot;
-    for (const LootTableItem& entry : entries) {
-        if (entry.DropsOn(roll)) {
-            loot.push_back(entry.lootItem);
-        }
-    }
-    return loot;
-}
-
-std::vector<LootItem*> RandomizeLoot(std::span<const LootTableItem> entries, int amount) {
+std::vector<LootItem*> LootListExtensions::RandomizeLoot(std::span<const LootTableItem> entries, int amount) {
     std::vector<LootTableItem> order;
     std::vector<LootTableItem> backHalf;
     for (const LootTableItem& entry : entries) {

@@ -3,6 +3,7 @@
 #include "engine/content/DataAsset.h"
 #include "foundation/GameTypes.h"
 
+#include <ranges>
 #include <span>
 #include <vector>
 
@@ -48,10 +49,18 @@ private:
     std::vector<LootTable*> lootTables;
 };
 
-// The loot of every entry that drops on this roll, as the amounts are now.
-std::vector<LootItem*> RollLoot(std::span<const LootTableItem> entries, int roll);
+// The ways of picking loot from a list of entries.
+struct LootListExtensions {
+    // The loot of every entry that drops on this roll. Each is tested as it is reached, so one whose item was filled
+    // up earlier in the same walk is passed over.
+    static auto RollLoot(std::span<const LootTableItem> entries, int roll) {
+        return entries | std::views::filter([roll](const LootTableItem& entry) { return entry.DropsOn(roll); }) |
+               std::views::transform(&LootTableItem::lootItem);
+    }
 
-// Up to `amount` reward cards. A coin toss sends each entry to the front or the back half, where it keeps its order.
-std::vector<LootItem*> RandomizeLoot(std::span<const LootTableItem> entries, int amount);
+    // Up to `amount` reward cards. A coin toss sends each entry to the front or the back half, where it keeps its
+    // order.
+    static std::vector<LootItem*> RandomizeLoot(std::span<const LootTableItem> entries, int amount);
+};
 
 } // namespace Data
