@@ -38,7 +38,7 @@ Animator:
     parameters: {Show: Trigger, Hide: Trigger, Idle: Trigger}
     states: {Rest: {}, ShowState: {}, HideState: {}}
     any: [{to: ShowState, when: Show}, {to: HideState, when: Hide}, {to: Rest, when: Idle}]
-UIAvatarAnimationSystem: {animator: .}
+UIAvatarAnimationSystem: {_animator: .}
 )");
     using enum UIAvatarAnimationSystem::UIAvatarAnimations;
     for (const auto animation : {Show, Idle, Hide}) {

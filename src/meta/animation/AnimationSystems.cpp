@@ -21,70 +21,72 @@ constexpr const char* UpgradeCompleteClip = "DefaultBuildingUpgradeComplete";
 } // namespace
 
 void BuildingAnimationSystem::Describe(Fields& fields) {
-    fields.Optional("buildingAnimator", buildingAnimator);
+    fields.Optional("_buildingAnimator", _buildingAnimator);
 }
 
 void BuildingAnimationSystem::VerifyAllAnimatorParameters() {
     for (const char* trigger : BuildingTriggers) {
-        VerifyParameterInAnimator(*buildingAnimator, trigger);
+        VerifyParameterInAnimator(*_buildingAnimator, trigger);
     }
 }
 
 void BuildingAnimationSystem::VerifyAllDefaultClips() {
     for (const char* clip : {AppearClip, IdleClip, UpgradeIdleClip, UpgradeCompleteClip}) {
-        VerifyClipInAnimator(*buildingAnimator, clip);
+        VerifyClipInAnimator(*_buildingAnimator, clip);
     }
 }
 
 void BuildingAnimationSystem::Init(const BuildingAnimations& animations) {
-    if (!buildingAnimator) {
+    if (!_buildingAnimator) {
         Log::Error("The building named {} does not have an animator referenced (click for context)", Object().Name());
         return;
     }
-    const auto overrides = std::make_shared<AnimatorOverrideController>(buildingAnimator->Controller());
-    buildingAnimator->SetOverrideController(overrides);
+    _overrideController = std::make_shared<AnimatorOverrideController>(_buildingAnimator->Controller());
+    _buildingAnimator->SetOverrideController(_overrideController);
     VerifyAllAnimatorParameters();
     VerifyAllDefaultClips();
-    overrides->Override(AppearClip, animations.AppearAnimation());
-    overrides->Override(IdleClip, animations.IdleAnimation());
-    overrides->Override(UpgradeIdleClip, animations.UpgradeIdleAnimation());
-    overrides->Override(UpgradeCompleteClip, animations.UpgradeCompleteAnimation());
-    hasInit = true;
+    _buildingAnimations = &animations;
+    _overrideController->Override(AppearClip, _buildingAnimations->AppearAnimation());
+    _overrideController->Override(IdleClip, _buildingAnimations->IdleAnimation());
+    _overrideController->Override(UpgradeIdleClip, _buildingAnimations->UpgradeIdleAnimation());
+    _overrideController->Override(UpgradeCompleteClip, _buildingAnimations->UpgradeCompleteAnimation());
+    _hasInit = true;
 }
 
 void BuildingAnimationSystem::PlayAnimation(BuildingAnimationState state) {
-    if (const auto index = static_cast<std::size_t>(state); buildingAnimator && index < BuildingTriggers.size()) {
-        buildingAnimator->SetTrigger(BuildingTriggers[index]);
+    if (const auto index = static_cast<std::size_t>(state); _buildingAnimator && index < BuildingTriggers.size()) {
+        _buildingAnimator->SetTrigger(BuildingTriggers[index]);
     }
 }
 
 void UIAvatarAnimationSystem::Describe(Fields& fields) {
-    fields.Required("animator", animator);
+    fields.Required("_animator", _animator);
 }
 
 void UIAvatarAnimationSystem::VerifyAllAnimatorParameters() {
     for (const char* trigger : AvatarTriggers) {
-        VerifyParameterInAnimator(*animator, trigger);
+        VerifyParameterInAnimator(*_animator, trigger);
     }
 }
 
 void UIAvatarAnimationSystem::Init() {
-    animator->SetOverrideController(std::make_shared<AnimatorOverrideController>(animator->Controller()));
+    _animatorOverrideController = std::make_shared<AnimatorOverrideController>(_animator->Controller());
+    _animator->SetOverrideController(_animatorOverrideController);
     VerifyAllAnimatorParameters();
-    hasInit = true;
+    _hasInit = true;
 }
 
 void UIAvatarAnimationSystem::PlayAnimation(UIAvatarAnimations animation) {
-    animator->SetTrigger(AvatarTriggers.at(static_cast<std::size_t>(animation)));
+    _animator->SetTrigger(AvatarTriggers.at(static_cast<std::size_t>(animation)));
 }
 
 bool UIAvatarAnimationSystem::IsHideOrShowAnimationStatePlaying() const {
-    const std::string_view state = animator->CurrentState();
+    const std::string_view state = _animator->CurrentState();
     return state == "ShowState" || state == "HideState";
 }
 
 void UIAvatarAnimationSystem::OnCreate() {
-    if (!hasInit) {
+    if (!_hasInit) {
         Init();
     }
 }

@@ -13,13 +13,15 @@ public:
     void VerifyAllAnimatorParameters() override;
     void VerifyAllDefaultClips() override;
 
-    bool HasInit() const { return hasInit; }
+    bool HasInit() const { return _hasInit; }
     void Init(const BuildingAnimations& animations);
     void PlayAnimation(BuildingAnimationState state);
 
 private:
-    Ref<Animator> buildingAnimator;
-    bool hasInit = false;
+    Ref<Animator> _buildingAnimator;
+    std::shared_ptr<AnimatorOverrideController> _overrideController;
+    const BuildingAnimations* _buildingAnimations = nullptr;
+    bool _hasInit = false;
 };
 
 // Brings a speaker's portrait on and off.
@@ -38,6 +40,7 @@ public:
 private:
     void OnCreate() override;
 
-    Ref<Animator> animator;
-    bool hasInit = false;
+    Ref<Animator> _animator;
+    std::shared_ptr<AnimatorOverrideController> _animatorOverrideController;
+    bool _hasInit = false;
 };

@@ -5,6 +5,8 @@
 #include "foundation/services/audio/AudioManager.h"
 #include "foundation/signals/MetaSignals.h"
 
+#include <algorithm>
+
 namespace Meta {
 
 namespace {
@@ -20,33 +22,33 @@ void Show(const Ref<SceneObject>& look, bool shown) {
 } // namespace
 
 void Building::Describe(Fields& fields) {
-    fields.Required("building", building);
-    fields.Optional("notBuilt", notBuilt);
-    fields.Optional("readyToBuild", readyToBuild);
-    fields.Optional("built", built);
-    fields.Optional("readyToUpgrade", readyToUpgrade);
-    fields.Required("animationSystem", animationSystem);
+    fields.Required("_building", _building);
+    fields.Optional("_notBuilt", _notBuilt);
+    fields.Optional("_readyToBuild", _readyToBuild);
+    fields.Optional("_built", _built);
+    fields.Optional("_readyToUpgrade", _readyToUpgrade);
+    fields.Required("_animationSystem", _animationSystem);
 }
 
 void Building::Construct(Container& container) {
-    container.Inject(audioManager, signalBus);
+    container.Inject(_audioManager, _signalBus);
 }
 
 void Building::OnCreate() {
-    if (!animationSystem->HasInit()) {
-        animationSystem->Init(building->BuildingAnimations());
+    if (!_animationSystem->HasInit()) {
+        _animationSystem->Init(_building->BuildingAnimations());
     }
-    building->SetWorldSpaceTarget(&GetTransform());
-    upgradeInProgressInternal = building->InProgress();
-    Listen(signalBus->On<DiceAddedToTraySignal>(), &Building::OnDiceAddedToTray);
-    Listen(building->onAmountUpdated, &Building::OnBuildingUpgraded);
+    _building->SetWorldSpaceTarget(&GetTransform());
+    _upgradeInProgressInternal = _building->InProgress();
+    Listen(_signalBus->On<DiceAddedToTraySignal>(), &Building::OnDiceAddedToTray);
+    Listen(_building->onAmountUpdated, &Building::OnBuildingUpgraded);
     WatchRequirements();
     Rebuild();
     UpdateIdleAnimation();
 }
 
 void Building::OnUpdate() {
-    if (upgradeInProgressInternal && !building->InProgress()) {
+    if (_upgradeInProgressInternal && !_building->InProgress()) {
         FinishUpgrade();
         Rebuild();
     }
@@ -63,11 +65,11 @@ void Building::OnBuildingUpgraded() {
     if (!checkedUpgrade) {
         return;
     }
-    if (!building->InProgress()) {
-        if (building->UpgradeWasInProgress()) {
+    if (!_building->InProgress()) {
+        if (_building->UpgradeWasInProgress()) {
             FinishUpgrade();
         }
-    } else if (!std::exchange(upgradeInProgressInternal, true)) {
+    } else if (!std::exchange(_upgradeInProgressInternal, true)) {
         UpdateIdleAnimation();
     }
     WatchRequirements();
@@ -76,35 +78,45 @@ void Building::OnBuildingUpgraded() {
 
 void Building::WatchRequirements() {
     ScriptableBuilding::UnsubscribeFromRequirementsChanges(requirementChanges);
-    requirementChanges = building->SubscribeToRequirementsChanges([this](int, int) { Rebuild(); });
+    requirementChanges = _building->SubscribeToRequirementsChanges([this](int, int) { OnRequirementsChanged(); });
 }
 
 void Building::Rebuild() {
-    const bool isEmptyPlot = !building->InProgress() && building->Amount() == 0;
-    const bool isBuilt = building->Amount() > 0;
-    const bool isReady = building->CanUpgrade() && building->FillsRequirements();
-    Show(notBuilt, isEmptyPlot);
-    Show(readyToBuild, isEmptyPlot && isReady);
-    Show(built, isBuilt);
-    Show(readyToUpgrade, isBuilt && isReady && !upgradeInProgressInternal);
+    const bool isEmptyPlot = !_building->InProgress() && _building->Amount() == 0;
+    const bool isBuilt = _building->Amount() > 0;
+    const bool isReady = _building->FillsRequirements();
+    Show(_notBuilt, isEmptyPlot);
+    Show(_readyToBuild, isEmptyPlot && isReady);
+    Show(_built, isBuilt);
+    Show(_readyToUpgrade, isBuilt && isReady && !_upgradeInProgressInternal);
 }
 
 void Building::UpdateIdleAnimation() {
-    if (building->InProgress()) {
-        animationSystem->PlayAnimation(State::UpgradeIdle);
-        audioManager->PlaySound(building->UpgradeLoop());
+    if (_building->InProgress()) {
+        _animationSystem->PlayAnimation(State::UpgradeIdle);
+        _audioManager->PlaySound(_building->UpgradeLoop());
     } else {
-        animationSystem->PlayAnimation(State::Idle);
+        _animationSystem->PlayAnimation(State::Idle);
     }
 }
 
 void Building::FinishUpgrade() {
-    audioManager->StopSound(building->UpgradeLoop());
-    building->ConsumeUpgrade();
-    const bool isNew = building->Level() == 1;
-    animationSystem->PlayAnimation(isNew ? State::Appear : State::CompleteUpgrade);
-    audioManager->PlaySound(isNew ? building->BuildingAppearSound() : building->BuildingUpgradeCompleteSound());
-    upgradeInProgressInternal = false;
+    _upgradeInProgressInternal = false;
+    StopUpgradeLoop();
+    _building->ConsumeUpgrade();
+    const bool isNew = _building->Level() == 1;
+    _animationSystem->PlayAnimation(isNew ? State::Appear : State::CompleteUpgrade);
+    _audioManager->PlaySound(isNew ? _building->BuildingAppearSound() : _building->BuildingUpgradeCompleteSound());
+}
+
+// A loop plays only once however many sites ask for it, so it is the last of them that stops it.
+void Building::StopUpgradeLoop() const {
+    const auto needsLoop = [this](const Building* site) {
+        return site->_upgradeInProgressInternal && site->_building->UpgradeLoop() == _building->UpgradeLoop();
+    };
+    if (std::ranges::none_of(GetTransform().Parent()->Object().GetComponentsInChildren<Building>(), needsLoop)) {
+        _audioManager->StopSound(_building->UpgradeLoop());
+    }
 }
 
 } // namespace Meta

@@ -14,7 +14,7 @@ public:
     void Describe(Fields& fields) override;
     void Construct(Container& container) override;
 
-    ScriptableBuilding* Data() const { return building; }
+    ScriptableBuilding* Data() const { return _building; }
 
 private:
     void OnCreate() override;
@@ -22,22 +22,24 @@ private:
 
     void OnDiceAddedToTray();
     void OnBuildingUpgraded();
+    void OnRequirementsChanged() { Rebuild(); }
     void WatchRequirements();
     void Rebuild();
     void UpdateIdleAnimation();
     void FinishUpgrade();
+    void StopUpgradeLoop() const;
 
-    ScriptableBuilding* building = nullptr;
-    Ref<SceneObject> notBuilt;
-    Ref<SceneObject> readyToBuild;
-    Ref<SceneObject> built;
-    Ref<SceneObject> readyToUpgrade;
-    Ref<BuildingAnimationSystem> animationSystem;
+    ScriptableBuilding* _building = nullptr;
+    Ref<SceneObject> _notBuilt;
+    Ref<SceneObject> _readyToBuild;
+    Ref<SceneObject> _built;
+    Ref<SceneObject> _readyToUpgrade;
+    Ref<BuildingAnimationSystem> _animationSystem;
 
-    AudioManager* audioManager = nullptr;
-    SignalBus* signalBus = nullptr;
+    AudioManager* _audioManager = nullptr;
+    SignalBus* _signalBus = nullptr;
 
-    bool upgradeInProgressInternal = false;
+    bool _upgradeInProgressInternal = false;
     // What ended while the player was away is shown only once the spoils are out of the way.
     bool checkedUpgrade = false;
     std::vector<Subscription> requirementChanges;

@@ -27,14 +27,14 @@ void MetaDiceTray::Describe(Fields& fields) {
     fields.Optional("diceAddDelay", diceAddDelay);
     fields.Optional("spacingDice", spacingDice);
     fields.Optional("maxDice", maxDice);
-    fields.Required("diceTray", diceTray);
-    fields.Required("extraDiceBackground", extraDiceBackground);
-    fields.Required("extraDiceCount", extraDiceCount);
-    fields.Required("extraDiceCountIcon", extraDiceCountIcon);
-    fields.Optional("fadeTime", fadeTime);
-    fields.Optional("diceTrayAlpha", diceTrayAlpha);
+    fields.Required("_diceTray", _diceTray);
+    fields.Required("_extraDiceBackground", _extraDiceBackground);
+    fields.Required("_extraDiceCount", _extraDiceCount);
+    fields.Required("_extraDiceCountIcon", _extraDiceCountIcon);
+    fields.Optional("_fadeTime", _fadeTime);
+    fields.Optional("_diceTrayAlpha", _diceTrayAlpha);
     fields.Required("diceAppearSound", diceAppearSound);
-    fields.Required("townUI", townUI);
+    fields.Required("_townUI", _townUI);
 }
 
 void MetaDiceTray::Construct(Container& container) {
@@ -70,7 +70,9 @@ void MetaDiceTray::CreateExistingDice() {
     for (const auto& metaDie : runtimeDiceArray->Items()) {
         AddDie(metaDie, false);
     }
-    UpdateTrayVisibility(true, true);
+    if (metaDiceList.empty()) {
+        UpdateTrayVisibility(true, true);
+    }
 }
 
 void MetaDiceTray::Set() {
@@ -137,11 +139,11 @@ MetaDraggableDie* MetaDiceTray::FirstDieOfType(DiceType type) const {
 }
 
 void MetaDiceTray::UpdateExtraDiceCounter(bool instant) {
-    extraDiceCount->SetText(fmt::format("+{0}", extraDice.size()));
+    _extraDiceCount->SetText(fmt::format("+{0}", extraDice.size()));
     const auto show = [this](float alpha) {
-        extraDiceCount->color.a = alpha;
-        extraDiceCountIcon->color.a = alpha;
-        extraDiceBackground->color.a = alpha * diceTrayAlpha;
+        _extraDiceCount->color.a = alpha;
+        _extraDiceCountIcon->color.a = alpha;
+        _extraDiceBackground->color.a = alpha * _diceTrayAlpha;
     };
     const float alpha = extraDice.empty() ? 0 : 1;
     counterFade.Kill();
@@ -149,24 +151,24 @@ void MetaDiceTray::UpdateExtraDiceCounter(bool instant) {
         show(alpha);
     } else {
         counterFade = Tweens::Value<float>(
-                          *this, [this] { return extraDiceCount->color.a; }, show, alpha, fadeTime)
+                          *this, [this] { return _extraDiceCount->color.a; }, show, alpha, _fadeTime)
                           .SetEase(Ease::InOutExpo);
     }
 }
 
 void MetaDiceTray::UpdateTrayVisibility(bool forceRun, bool instant) {
     const bool hasDice = !metaDiceList.empty();
-    if (!forceRun && visible == hasDice) {
+    if (!forceRun && _visible == hasDice) {
         return;
     }
-    visible = hasDice;
-    townUI->SetUpdateHeightBasedOnDiceTray(hasDice);
-    const float alpha = hasDice ? diceTrayAlpha : 0;
-    Tween::KillAll(*diceTray);
+    _visible = hasDice;
+    _townUI->SetUpdateHeightBasedOnDiceTray(hasDice);
+    const float alpha = hasDice ? _diceTrayAlpha : 0;
+    Tween::KillAll(*_diceTray);
     if (instant) {
-        diceTray->color.a = alpha;
+        _diceTray->color.a = alpha;
     } else {
-        Tweens::Fade(*diceTray, alpha, fadeTime).SetEase(Ease::InOutExpo);
+        Tweens::Fade(*_diceTray, alpha, _fadeTime).SetEase(Ease::InOutExpo);
     }
 }
 

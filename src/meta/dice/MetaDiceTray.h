@@ -50,14 +50,14 @@ private:
     float diceAddDelay = 0;
     float spacingDice = 1;
     int maxDice = 5;
-    Ref<SpriteRenderer> diceTray;
-    Ref<SpriteRenderer> extraDiceBackground;
-    Ref<WorldText> extraDiceCount;
-    Ref<SpriteRenderer> extraDiceCountIcon;
-    float fadeTime = 1;
-    float diceTrayAlpha = 0.33F;
+    Ref<SpriteRenderer> _diceTray;
+    Ref<SpriteRenderer> _extraDiceBackground;
+    Ref<WorldText> _extraDiceCount;
+    Ref<SpriteRenderer> _extraDiceCountIcon;
+    float _fadeTime = 1;
+    float _diceTrayAlpha = 0.33F;
     AudioReference* diceAppearSound = nullptr;
-    Ref<UI::Meta::TownUI> townUI;
+    Ref<UI::Meta::TownUI> _townUI;
 
     SignalBus* signalBus = nullptr;
     AudioManager* audioManager = nullptr;
@@ -66,7 +66,7 @@ private:
 
     std::vector<ShownDie> metaDiceList;
     std::deque<std::shared_ptr<MetaDie>> extraDice;
-    bool visible = false;
+    bool _visible = false;
     Tween counterFade;
 };
 

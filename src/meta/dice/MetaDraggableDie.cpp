@@ -119,7 +119,8 @@ void MetaDraggableDie::Drop() {
         return;
     }
     // Looked up afresh, because a flick may reach the building and end in one frame.
-    MetaDiceReceptacle* receptacle = ReceptacleAt(HitUnderPointer());
+    CastAtPointer();
+    MetaDiceReceptacle* receptacle = HitReceptacle();
     OnDieDropped.Raise(*this);
     if (receptacle != nullptr) {
         OnDieAllocated.Raise(*this);
@@ -129,12 +130,11 @@ void MetaDraggableDie::Drop() {
 
 void MetaDraggableDie::FollowPointer() {
     Transform& transform = GetTransform();
-    const std::optional<RayHit> hit = HitUnderPointer();
-    Vec3 target = hit ? hit->point : Vec3(0);
-    if (hit && hit->collider->GetComponent<MetaDiceTray>() != nullptr) {
+    Vec3 target = CastAtPointer();
+    if (currentHitCollider && currentHitCollider->GetComponent<MetaDiceTray>() != nullptr) {
         TurnAsInTray();
     } else {
-        const MetaDiceReceptacle* receptacle = ReceptacleAt(hit);
+        const MetaDiceReceptacle* receptacle = HitReceptacle();
         target = receptacle != nullptr ? receptacle->GetTransform().Position() + Math::Up * HeightOverReceptacle
                                        : target + Math::Up * HeightOverGround;
         const Vec3 wobble = Vec3(velocity.z, 4 * velocity.x, 4 * velocity.x) * wobbleSpeed;
@@ -150,12 +150,14 @@ void MetaDraggableDie::TurnAsInTray() {
         Math::Slerp(transform.LocalRotation(), Math::Euler(rotationDiceTray), Time::Delta() * rotationLerpSpeed));
 }
 
-std::optional<RayHit> MetaDraggableDie::HitUnderPointer() const {
-    return Raycast(Camera::Main()->ScreenRay(Input::PointerPosition()), mask);
+Vec3 MetaDraggableDie::CastAtPointer() {
+    const std::optional<RayHit> hit = Raycast(Camera::Main()->ScreenRay(Input::PointerPosition()), mask);
+    currentHitCollider = hit ? &*hit->collider : nullptr;
+    return hit ? hit->point : Vec3(0);
 }
 
-MetaDiceReceptacle* MetaDraggableDie::ReceptacleAt(const std::optional<RayHit>& hit) const {
-    auto* receptacle = hit ? hit->collider->GetComponent<MetaDiceReceptacle>() : nullptr;
+MetaDiceReceptacle* MetaDraggableDie::HitReceptacle() const {
+    auto* receptacle = currentHitCollider ? currentHitCollider->GetComponent<MetaDiceReceptacle>() : nullptr;
     return receptacle != nullptr && receptacle->Accepts(*this) ? receptacle : nullptr;
 }
 

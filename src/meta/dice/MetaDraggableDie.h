@@ -47,9 +47,10 @@ private:
     void Drop();
     void FollowPointer();
     void TurnAsInTray();
-    std::optional<RayHit> HitUnderPointer() const;
-    // Null unless the hit is on a receptacle that takes this die.
-    MetaDiceReceptacle* ReceptacleAt(const std::optional<RayHit>& hit) const;
+    // Notes the collider under the pointer, and gives the point on it: the origin if there is none.
+    Vec3 CastAtPointer();
+    // Null unless that collider is of a receptacle that takes this die.
+    MetaDiceReceptacle* HitReceptacle() const;
 
     MetaDiceFaceCollection* metaDiceFaceCollection = nullptr;
     Ref<Transform> transformShadow;
@@ -75,6 +76,7 @@ private:
     bool dragging = false;
     Vec3 velocity{0};
     Vec3 lastPosition{0};
+    Ref<Component> currentHitCollider;
     Vec3 diceTrayPosition{0};
 };
 

@@ -78,7 +78,7 @@ void UICastleMainForm::UpdateUI(bool justLeveled) {
     }
 
     xpTween.Kill();
-    ShowExperience(0);
+    ShowExperience(0, 0);
     if (fullyOpen) {
         UpdateExperience();
     }
@@ -89,9 +89,9 @@ void UICastleMainForm::UpdateExperience() {
     const int target = std::min(hero->Experience()->Amount(), hero->NextLevel()->ExperienceRequired());
     xpTween.Kill();
     xpTween = Tweens::Value<float>(
-                  *this, [] { return 0.0F; }, [this](float value) { ShowExperience(value); },
-                  static_cast<float>(target), ExperienceFillTime)
-                  .SetEase(Ease::OutCubic)
+                  *this, [] { return 0.0F; }, [this, target](float progress) { ShowExperience(target, progress); },
+                  1.0F, ExperienceFillTime)
+                  .SetEase(Ease::Linear)
                   .OnComplete([this, hero] {
                       shinyXpParticles->SetActive(hero->HasRequiredExperience() && !AtLastLevel());
                       shinyUpgradeButton->SetActive(hero->CanUpgrade());
@@ -99,10 +99,13 @@ void UICastleMainForm::UpdateExperience() {
                   });
 }
 
-void UICastleMainForm::ShowExperience(float experience) const {
+// The number counts up evenly, while the bar slows as it fills.
+void UICastleMainForm::ShowExperience(int target, float progress) const {
     const HeroInventoryItemObject& hero = *playerInventory->CurrentHero();
     const int required = hero.NextLevel()->ExperienceRequired();
-    const float share = AtLastLevel() || required <= 0 ? 1 : experience / static_cast<float>(required);
+    const float experience = progress * static_cast<float>(target);
+    const float filled = Eased(Ease::OutCubic, progress) * static_cast<float>(target);
+    const float share = AtLastLevel() || required <= 0 ? 1 : filled / static_cast<float>(required);
     xpFill->SetSizeDelta({share * xpFillParent->Size().x, 0});
     xpTxf->SetText(AtLastLevel() ? "MAX"
                                  : fmt::format("{0} / {1} XP", static_cast<int>(std::ceil(experience)), required));

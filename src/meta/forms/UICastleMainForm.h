@@ -20,7 +20,7 @@ private:
 
     // Fills the bar; the upgrade button waits for it.
     void UpdateExperience();
-    void ShowExperience(float experience) const;
+    void ShowExperience(int target, float progress) const;
     void TryUpgrade();
     bool AtLastLevel() const;
     std::string CastleRequirement() const;

@@ -48,6 +48,10 @@ GuideChain CloseDialogGuide::GetLinkedGuideAction(const GuideContext& context, E
 GuideChain StartBattleGuide::GetLinkedGuideAction(const GuideContext& context, ETutorialStep completeStep) const {
     const Ref<Forms::UIMetaMapForm> map = &context.metaGuideHandler.MapForm();
     const auto openMap = [map] {
+        // The map has no button yet in the first lesson, which may be resumed after the guide that opens it.
+        if (!map->VisibilityButton()->Object().ActiveSelf()) {
+            map->SetVisibility(true, false);
+        }
         DisplayGuideHandSignal signal = HandAbove(map->VisibilityButton(), [map] { return map->IsVisible(); });
         signal.RelativePlacement = RelativePlacement::Left;
         signal.Rotation = -90;
@@ -56,7 +60,7 @@ GuideChain StartBattleGuide::GetLinkedGuideAction(const GuideContext& context, E
     const auto setOff = [map] {
         return HandAbove(map->QuestButton(), [map] { return !map->QuestButton()->Interactable(); });
     };
-    return context.Hand(FirstStep(""), openMap)->ThenDo(context.Hand(LastStep("", completeStep), setOff));
+    return context.Hand(FirstStep(""), openMap)->ThenDo(LastStep("", completeStep), setOff, context.signalBus);
 }
 
 GuideChain RingGuide::OpenRing(const GuideContext& context, const ScriptableBuilding& building, std::string_view label,
@@ -78,9 +82,13 @@ GuideChain RingGuide::OpenMainForm(const GuideContext& context, const Scriptable
     if (!ring) {
         return nullptr;
     }
-    return OpenRing(context, building, label)->ThenDo(context.Hand(MiddleStep("Press main button"), [ring, &building] {
-        return HandAbove(ring->MainButton(), [&building] { return IsVisible(building.MainForm()); });
-    }));
+    return OpenRing(context, building, label)
+        ->ThenDo(
+            MiddleStep("Press main button"),
+            [ring, &building] {
+                return HandAbove(ring->MainButton(), [&building] { return IsVisible(building.MainForm()); });
+            },
+            context.signalBus);
 }
 
 void ScriptableLevelHeroGuide::Describe(Fields& fields) {
@@ -134,9 +142,10 @@ GuideChain ScriptableUnlockSpellGuide::GetLinkedGuideAction(const GuideContext& 
         book != nullptr && book->SpellToButton().contains(spell)) {
         card = book->SpellToButton().at(spell);
     }
-    return open->ThenDo(context.Hand(LastStep("Press spell card", completeStep), [this, card] {
-        return HandAbove(card.Get(), [this] { return spell->IsUnlocked() && spell->IsActive(); });
-    }));
+    return open->ThenDo(
+        LastStep("Press spell card", completeStep),
+        [this, card] { return HandAbove(card.Get(), [this] { return spell->IsUnlocked() && spell->IsActive(); }); },
+        context.signalBus);
 }
 
 void ScriptableSkipGuide::Describe(Fields& fields) {
@@ -164,8 +173,8 @@ GuideChain ScriptableSkipGuide::GetLinkedGuideAction(const GuideContext& context
         signal.AdditionalTargets = {&form->AdButton()->GetTransform()};
         return signal;
     };
-    return open->ThenDo(context.Hand(MiddleStep("Press skip button"), openForm))
-        ->ThenDo(context.Hand(LastStep("Press free button in dialog", completeStep), skip));
+    return open->ThenDo(MiddleStep("Press skip button"), openForm, context.signalBus)
+        ->ThenDo(LastStep("Press free button in dialog", completeStep), skip, context.signalBus);
 }
 
 void ScriptableUpgradeBuildingGuide::Describe(Fields& fields) {
@@ -190,19 +199,22 @@ GuideChain ScriptableUpgradeBuildingGuide::GetLinkedGuideAction(const GuideConte
             return HandBelow(ring->UpgradeButton(), [this] { return IsVisible(building->UpgradeForm()); });
         };
         return OpenRing(context, *building, "Press building")
-            ->ThenDo(context.Hand(MiddleStep("Press upgrade button"), openForm))
-            ->ThenDo(context.Hand(LastStep("Press upgrade button in dialog", completeStep),
-                                  [this, done] { return HandAtUpgradeButton(building->UpgradeForm(), done); }));
+            ->ThenDo(MiddleStep("Press upgrade button"), openForm, context.signalBus)
+            ->ThenDo(
+                LastStep("Press upgrade button in dialog", completeStep),
+                [this, done] { return HandAtUpgradeButton(building->UpgradeForm(), done); }, context.signalBus);
     }
 
     const auto openForm = [this, context, ring] {
         CloseRings(context);
-        return HandAbove(ring->BuildButton(), [this] { return IsVisible(building->InfoForm()); });
+        // A building that cannot be paid for shows no build button.
+        return HandAbove(ring->BuildButton(), [this] { return IsVisible(building->InfoForm()) || IsDone(); });
     };
     return context.Immediate(FirstStep(""), [this] { building->SetAllowedToBuild(true); })
-        ->ThenDo(context.Hand({AssetName()}, openForm))
-        ->ThenDo(context.Hand(LastStep("Press build in dialog", completeStep),
-                              [this, done] { return HandAtUpgradeButton(building->InfoForm(), done); }));
+        ->ThenDo({AssetName()}, openForm, context.signalBus)
+        ->ThenDo(
+            LastStep("Press build in dialog", completeStep),
+            [this, done] { return HandAtUpgradeButton(building->InfoForm(), done); }, context.signalBus);
 }
 
 bool ScriptableUpgradeBuildingGuide::IsDone() const {

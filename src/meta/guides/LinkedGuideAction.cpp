@@ -11,6 +11,11 @@ TimeSpan WholeMilliseconds(float seconds) {
     return TimeSpan(static_cast<int>(seconds * 1000));
 }
 
+template <class Kind, class Function, class... Services>
+GuideChain MakeStep(GuideStep step, Function function, Services&... services) {
+    return function ? std::make_shared<Kind>(std::move(step), services..., std::move(function)) : nullptr;
+}
+
 } // namespace
 
 GuideChain LinkedGuideAction::ThenDo(GuideChain guideAction) {
@@ -20,6 +25,26 @@ GuideChain LinkedGuideAction::ThenDo(GuideChain guideAction) {
     next = &guideAction->First();
     next->previous = shared_from_this();
     return guideAction;
+}
+
+GuideChain LinkedGuideAction::ThenDo(GuideStep nextStep, std::function<DisplayDialogSignal()> dialogSignalFunc,
+                                     SignalBus& signalBus) {
+    return ThenDo(
+        MakeStep<LinkedDialogAction>(std::move(nextStep), std::move(dialogSignalFunc), tutorialState, signalBus));
+}
+
+GuideChain LinkedGuideAction::ThenDo(GuideStep nextStep, std::function<DisplayGuideHandSignal()> guideHandSignalFunc,
+                                     SignalBus& signalBus) {
+    return ThenDo(
+        MakeStep<LinkedGuideHandAction>(std::move(nextStep), std::move(guideHandSignalFunc), tutorialState, signalBus));
+}
+
+GuideChain LinkedGuideAction::ThenDo(GuideStep nextStep, std::function<void()> action) {
+    return ThenDo(MakeStep<LinkedImmediateAction>(std::move(nextStep), std::move(action), tutorialState));
+}
+
+GuideChain LinkedGuideAction::ThenDo(GuideStep nextStep, std::function<bool()> endConditionFunc) {
+    return ThenDo(MakeStep<LinkedIntervalAction>(std::move(nextStep), std::move(endConditionFunc), tutorialState));
 }
 
 void LinkedGuideAction::Start() {

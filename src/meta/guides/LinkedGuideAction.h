@@ -35,6 +35,13 @@ public:
     // Makes a chain follow this step, in place of whatever did, and returns the new end.
     GuideChain ThenDo(GuideChain guideAction);
 
+    // The same for one new step: a dialog, a hand, an action or a wait. Without a function nothing is added.
+    GuideChain ThenDo(GuideStep nextStep, std::function<DisplayDialogSignal()> dialogSignalFunc, SignalBus& signalBus);
+    GuideChain ThenDo(GuideStep nextStep, std::function<DisplayGuideHandSignal()> guideHandSignalFunc,
+                      SignalBus& signalBus);
+    GuideChain ThenDo(GuideStep nextStep, std::function<void()> action);
+    GuideChain ThenDo(GuideStep nextStep, std::function<bool()> endConditionFunc);
+
     // Runs the chain from its earliest step that is not complete.
     void Start();
 

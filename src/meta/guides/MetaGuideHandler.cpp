@@ -63,8 +63,7 @@ void MetaGuideHandler::StartGuide(std::span<ScriptableMetaGuide* const> guideLis
     if (joinsRunningChain) {
         chain = currentLinkedGuide->Previous()->ThenDo(chain);
     }
-    currentLinkedGuide =
-        chain->ThenDo(context.Immediate({"(Disable tap blocker)"}, [this] { SetTutorialTapHandler(false); }));
+    currentLinkedGuide = chain->ThenDo({"(Disable tap blocker)"}, [this] { SetTutorialTapHandler(false); });
     if (!joinsRunningChain) {
         currentLinkedGuide->Start();
     }

@@ -40,10 +40,12 @@ void ScriptableObjectiveTargetGuide::Describe(Fields& fields) {
 
 GuideChain ScriptableObjectiveTargetGuide::GetLinkedGuideAction(const GuideContext& context,
                                                                 ETutorialStep completeStep) const {
+    const std::function<bool()> presented = [context] {
+        return !context.metaGuideHandler.ObjectiveTracker().IsAnimating();
+    };
     return context
         .Immediate(FirstStep("Set Objective"), [this] { objectiveCollection->SetObjectiveTarget(objective); })
-        ->ThenDo(context.Interval(LastStep("Wait for animation", completeStep),
-                                  [context] { return !context.metaGuideHandler.ObjectiveTracker().IsAnimating(); }));
+        ->ThenDo(LastStep("Wait for animation", completeStep), presented);
 }
 
 void ConditionalGuide::Describe(Fields& fields) {

@@ -4,6 +4,7 @@
 #include "foundation/data/hero/HeroInventoryItemObject.h"
 #include "foundation/data/hero/WeaponInventoryItemObject.h"
 #include "meta/guides/GuideTargets.h"
+#include "meta/guides/MetaGuideHandler.h"
 
 namespace UI::Meta {
 
@@ -55,7 +56,12 @@ GuideChain AwaitUpgradeGuide::GetLinkedGuideAction(const GuideContext& context, 
 
 GuideChain AwaitNoDialogsOpenGuide::GetLinkedGuideAction(const GuideContext& context,
                                                          ETutorialStep completeStep) const {
-    return context.Interval(OnlyStep(completeStep), [context] { return !GuideTargets::OpenBuildingForm(context); });
+    return context.Interval(OnlyStep(completeStep), [context] {
+        // Only the player can close a form, so the blocker stands aside while one is open.
+        const bool allClosed = !GuideTargets::OpenBuildingForm(context);
+        context.metaGuideHandler.SetTutorialTapHandler(allClosed);
+        return allClosed;
+    });
 }
 
 } // namespace UI::Meta

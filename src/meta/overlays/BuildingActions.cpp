@@ -6,12 +6,22 @@
 
 namespace UI::Meta {
 
+void UICastleBuildingAction::Construct(Container& container) {
+    TypedSpecialAction::Construct(container);
+    container.Inject(playerInventory);
+}
+
 void UICastleBuildingAction::UpdateFunctionIcons() {
     ShowBadges(playerInventory->CurrentHero()->HasRequiredExperience(), false);
 }
 
+void UIArmoryBuildingAction::Construct(Container& container) {
+    TypedSpecialAction::Construct(container);
+    container.Inject(_playerInventory);
+}
+
 void UIArmoryBuildingAction::UpdateFunctionIcons() {
-    ShowBadges(playerInventory->CurrentWeapon()->HasRequiredBuildingAmount(), false);
+    ShowBadges(_playerInventory->CurrentWeapon()->HasRequiredBuildingAmount(), false);
 }
 
 void UIWizardBuildingAction::UpdateFunctionIcons() {

@@ -44,15 +44,7 @@ public:
         fields.Required("mainButton", mainButton);
     }
 
-    void Construct(Container& container) override {
-        Base::Construct(container);
-        container.Inject(playerInventory);
-    }
-
     BuildingFormButtonBase* MainButton() const override { return mainButton.Get(); }
-
-protected:
-    PlayerInventory* playerInventory = nullptr;
 
 private:
     Ref<Main> mainButton;
@@ -61,13 +53,21 @@ private:
 // Wears a badge while the hero has the experience for a level.
 class UICastleBuildingAction : public TypedSpecialAction<CastleInfoButton, CastleUpgradeButton, CastleMainButton> {
 public:
+    void Construct(Container& container) override;
     void UpdateFunctionIcons() override;
+
+private:
+    PlayerInventory* playerInventory = nullptr;
 };
 
 // Wears a badge while the weapon is below the armory's level.
 class UIArmoryBuildingAction : public TypedSpecialAction<ArmoryInfoButton, ArmoryUpgradeButton, ArmoryMainButton> {
 public:
+    void Construct(Container& container) override;
     void UpdateFunctionIcons() override;
+
+private:
+    PlayerInventory* _playerInventory = nullptr;
 };
 
 // Wears a badge while the spell book has pages that were not seen yet.
@@ -80,11 +80,29 @@ namespace Old {
 
 // The ring of a building that takes dice.
 template <class Info, class Upgrade>
-using UIResourceGeneratorAction = TypedBuildingAction<UIUpgradeableBuildingActionBase, Info, Upgrade>;
+using TypedResourceAction = TypedBuildingAction<UIUpgradeableBuildingActionBase, Info, Upgrade>;
 
-class UIGoldMineBuildingAction : public UIResourceGeneratorAction<GoldmineInfoButton, GoldmineUpgradeButton> {};
-class UILumbermillBuildingAction : public UIResourceGeneratorAction<LumbermillInfoButton, LumberyardUpgradeButton> {};
-class UIQuarryBuildingAction : public UIResourceGeneratorAction<QuarryInfoButton, QuarryUpgradeButton> {};
+class UIGoldMineBuildingAction : public TypedResourceAction<GoldmineInfoButton, GoldmineUpgradeButton> {};
+class UILumbermillBuildingAction : public TypedResourceAction<LumbermillInfoButton, LumberyardUpgradeButton> {};
+class UIQuarryBuildingAction : public TypedResourceAction<QuarryInfoButton, QuarryUpgradeButton> {};
+
+// A resource building's ring with a switch of its own, which starts off.
+class UIResourceGeneratorAction : public UIUpgradeableBuildingActionBase {
+public:
+    void Describe(Fields& fields) override {
+        UIUpgradeableBuildingActionBase::Describe(fields);
+        fields.Required("toggle", toggle);
+    }
+
+protected:
+    void OnFirstFrame() override {
+        UIUpgradeableBuildingActionBase::OnFirstFrame();
+        toggle->SetIsOn(false);
+    }
+
+private:
+    Ref<Toggle> toggle;
+};
 
 } // namespace Old
 

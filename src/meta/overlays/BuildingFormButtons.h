@@ -31,10 +31,16 @@ protected:
 
 private:
     void OnCreate() override {
-        Listen(onClick, [this] { signalBus->Fire(MakeSignal()); });
+        Listen(onClick, [this] {
+            if (!cachedSignal) {
+                cachedSignal = MakeSignal();
+            }
+            signalBus->Fire(*cachedSignal);
+        });
     }
 
     SignalBus* signalBus = nullptr;
+    std::optional<Signal> cachedSignal;
 };
 
 // Asks for an info form, which for a build button opens in its construction mode.

@@ -27,12 +27,12 @@ void UIBuildingAction::Initialize(ScriptableBuilding& definition) {
 
 void UIDefaultBuildingAction::Describe(Fields& fields) {
     fields.Required("formToggle", formToggle);
-    fields.Required("buildingName", buildingName);
+    fields.Required("_buildingName", _buildingName);
     fields.Required("group", group);
 }
 
 void UIDefaultBuildingAction::OnFirstFrame() {
-    buildingName->SetText(Building()->DisplayName());
+    _buildingName->SetText(Building()->DisplayName());
     formToggle->SetGroup(toggleGroup);
     Listen(formToggle->onValueChanged, &UIDefaultBuildingAction::PerformAction);
     for (BuildingFormButtonBase* button : Buttons()) {
@@ -60,20 +60,20 @@ bool UIDefaultBuildingAction::PressKeepsOpen() const {
 
 void UIUpgradeableBuildingActionBase::Describe(Fields& fields) {
     UIDefaultBuildingAction::Describe(fields);
-    fields.Required("goFunction", goFunction);
-    fields.Required("buildingFunction", buildingFunction);
-    fields.Required("functionUpgradeIcon", functionUpgradeIcon);
-    fields.Required("functionNewIcon", functionNewIcon);
-    fields.Required("functionButton", functionButton);
+    fields.Required("_goFunction", _goFunction);
+    fields.Required("_buildingFunction", _buildingFunction);
+    fields.Required("_functionUpgradeIcon", _functionUpgradeIcon);
+    fields.Required("_functionNewIcon", _functionNewIcon);
+    fields.Required("_functionButton", _functionButton);
     fields.Required("buttonGroup", buttonGroup);
-    fields.Optional("levelText", levelText);
-    fields.Required("unfoldAudio", unfoldAudio);
+    fields.Optional("_levelText", _levelText);
+    fields.Required("_unfoldAudio", _unfoldAudio);
     fields.Required("skipUpgradeButton", skipUpgradeButton);
 }
 
 void UIUpgradeableBuildingActionBase::Construct(Container& container) {
     UIDefaultBuildingAction::Construct(container);
-    container.Inject(audioManager, tutorialState);
+    container.Inject(_audioManager, _tutorialState);
 }
 
 std::vector<BuildingFormButtonBase*> UIUpgradeableBuildingActionBase::Buttons() const {
@@ -81,16 +81,16 @@ std::vector<BuildingFormButtonBase*> UIUpgradeableBuildingActionBase::Buttons() 
 }
 
 void UIUpgradeableBuildingActionBase::PerformAction(bool open) {
-    actionOpen = open;
+    ActionOpen = open;
     SetRingInteractable(false);
     if (!open) {
         tween.PlayBackwards();
         return;
     }
-    if (levelText) {
-        levelText->SetText(fmt::format("LEVEL: {0}", Building()->Amount()));
+    if (_levelText) {
+        _levelText->SetText(fmt::format("LEVEL: {0}", Building()->Amount()));
     }
-    audioManager->PlaySound(unfoldAudio);
+    _audioManager->PlaySound(_unfoldAudio);
     tween.PlayForward();
 }
 
@@ -104,12 +104,12 @@ void UIUpgradeableBuildingActionBase::OnFirstFrame() {
             tween.Join(Tweens::MoveLocal(transform, transform.LocalPosition(), UnfoldTime).From(Vec3(0)));
         }
     }
-    tween.OnComplete([this] { SetRingInteractable(actionOpen); }).Keep().Pause();
+    tween.OnComplete([this] { SetRingInteractable(ActionOpen); }).Keep().Pause();
     SetRingInteractable(false);
 
     UpdateBuildButton();
-    buildingFunction->SetText(Building()->FunctionName());
-    functionButton->SetActive(false);
+    _buildingFunction->SetText(Building()->FunctionName());
+    _functionButton->SetActive(false);
 }
 
 void UIUpgradeableBuildingActionBase::OnUpdate() {
@@ -119,18 +119,18 @@ void UIUpgradeableBuildingActionBase::OnUpdate() {
     UpgradeButton()->Object().SetActive(!inProgress);
     skipUpgradeButton->Object().SetActive(inProgress);
 
-    if (!tutorialState->IsComplete(ETutorialStep::FifthMetaTutorial) || actionOpen) {
-        goFunction->SetActive(false);
+    if (!_tutorialState->IsComplete(ETutorialStep::FifthMetaTutorial) || ActionOpen) {
+        _goFunction->SetActive(false);
     } else {
-        goFunction->SetActive(Building()->Amount() > 0 && !inProgress);
+        _goFunction->SetActive(Building()->Amount() > 0 && !inProgress);
         UpdateFunctionIcons();
     }
 }
 
 void UIUpgradeableBuildingActionBase::ShowBadges(bool canImprove, bool hasNews) const {
-    functionButton->SetActive(canImprove || hasNews);
-    functionUpgradeIcon->SetActive(canImprove);
-    functionNewIcon->SetActive(hasNews);
+    _functionButton->SetActive(canImprove || hasNews);
+    _functionUpgradeIcon->SetActive(canImprove);
+    _functionNewIcon->SetActive(hasNews);
 }
 
 void UIUpgradeableBuildingActionBase::SetRingInteractable(bool interactable) const {

@@ -14,19 +14,22 @@ private:
     void OnCreate() override { SetAllowSwitchOff(true); }
 };
 
+class UIMetaBuilding;
+
 // The buttons that float over one building.
 class UIBuildingAction : public Component {
 public:
     void Initialize(ScriptableBuilding& definition);
 
     ScriptableBuilding* Building() const { return building; }
-    bool IsActionOpen() const { return actionOpen; }
+    bool IsActionOpen() const { return ActionOpen; }
 
     virtual BuildingFormButtonBase* BuildButton() const = 0;
     virtual std::vector<BuildingFormButtonBase*> Buttons() const { return {BuildButton()}; }
 
 protected:
-    bool actionOpen = false;
+    bool ActionOpen = false;
+    Ref<UIMetaBuilding> BuildingOverlay;
 
 private:
     ScriptableBuilding* building = nullptr;
@@ -50,7 +53,7 @@ private:
     bool PressKeepsOpen() const;
 
     Ref<Toggle> formToggle;
-    Ref<Label> buildingName;
+    Ref<Label> _buildingName;
     Ref<CanvasGroup> group;
 
     MetaBuildingToggleGroup* toggleGroup = nullptr;
@@ -68,11 +71,11 @@ public:
     BuildingFormButtonBase* SkipUpgradeButton() const { return skipUpgradeButton.Get(); }
     std::vector<BuildingFormButtonBase*> Buttons() const override;
 
-    SceneObject* GoFunction() const { return goFunction.Get(); }
-    SceneObject* FunctionButton() const { return functionButton.Get(); }
-    SceneObject* FunctionUpgradeIcon() const { return functionUpgradeIcon.Get(); }
-    SceneObject* FunctionNewIcon() const { return functionNewIcon.Get(); }
-    ::TutorialState* TutorialState() const { return tutorialState; }
+    SceneObject* GoFunction() const { return _goFunction.Get(); }
+    SceneObject* FunctionButton() const { return _functionButton.Get(); }
+    SceneObject* FunctionUpgradeIcon() const { return _functionUpgradeIcon.Get(); }
+    SceneObject* FunctionNewIcon() const { return _functionNewIcon.Get(); }
+    ::TutorialState* TutorialState() const { return _tutorialState; }
 
     void PerformAction(bool open) override;
     virtual void UpdateFunctionIcons() { ShowBadges(false, false); }
@@ -87,18 +90,18 @@ private:
     void SetRingInteractable(bool interactable) const;
     void UpdateBuildButton() const;
 
-    Ref<SceneObject> goFunction;
-    Ref<Label> buildingFunction;
-    Ref<SceneObject> functionUpgradeIcon;
-    Ref<SceneObject> functionNewIcon;
-    Ref<SceneObject> functionButton;
+    Ref<SceneObject> _goFunction;
+    Ref<Label> _buildingFunction;
+    Ref<SceneObject> _functionUpgradeIcon;
+    Ref<SceneObject> _functionNewIcon;
+    Ref<SceneObject> _functionButton;
     Ref<CanvasGroup> buttonGroup;
-    Ref<Label> levelText;
-    AudioReference* unfoldAudio = nullptr;
+    Ref<Label> _levelText;
+    AudioReference* _unfoldAudio = nullptr;
     Ref<Meta::SkipUpgradeButton> skipUpgradeButton;
 
-    AudioManager* audioManager = nullptr;
-    ::TutorialState* tutorialState = nullptr;
+    AudioManager* _audioManager = nullptr;
+    ::TutorialState* _tutorialState = nullptr;
     Sequence tween;
 };
 

@@ -28,7 +28,7 @@ void UIMetaBuilding::Set(ScriptableBuilding& definition) {
 
 void UIMetaBuilding::OnUpdate() {
     const bool running = building->InProgress();
-    if (std::exchange(inProgress, running) != running) {
+    if (std::exchange(_inProgress, running) != running) {
         building->Update();
     }
 

@@ -30,7 +30,7 @@ private:
 
     ScriptableBuilding* building = nullptr;
     Ref<UIBuildingAction> buildingAction;
-    std::optional<bool> inProgress;
+    std::optional<bool> _inProgress;
     bool wasOpen = false;
     std::optional<std::chrono::seconds> shownTime;
 };

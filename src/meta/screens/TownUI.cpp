@@ -15,18 +15,18 @@ float Reach(const RectTransform& panel, int axis) {
 
 void TownUI::Describe(Fields& fields) {
     fields.Required("mapRect", mapRect);
-    fields.Required("diceTrayPlaceholderRect", diceTrayPlaceholderRect);
-    fields.Required("townCenterUITarget", townCenterUITarget);
-    fields.Optional("updateWidthBasedOnMap", updateWidthBasedOnMap);
-    fields.Optional("updateHeightBasedOnDiceTray", updateHeightBasedOnDiceTray);
+    fields.Required("_diceTrayPlaceholderRect", _diceTrayPlaceholderRect);
+    fields.Required("_townCenterUITarget", _townCenterUITarget);
+    fields.Optional("_updateWidthBasedOnMap", _updateWidthBasedOnMap);
+    fields.Optional("_updateHeightBasedOnDiceTray", _updateHeightBasedOnDiceTray);
 }
 
 void TownUI::OnUpdate() {
     const Vec2 room = ParentRT()->Size();
-    const float right = updateWidthBasedOnMap ? Reach(*mapRect, 0) : 0;
-    const float bottom = updateHeightBasedOnDiceTray ? Reach(*diceTrayPlaceholderRect, 1) : 0;
+    const float right = _updateWidthBasedOnMap ? Reach(*mapRect, 0) : 0;
+    const float bottom = _updateHeightBasedOnDiceTray ? Reach(*_diceTrayPlaceholderRect, 1) : 0;
     RT()->SetInsetAndSize(RectTransform::Edge::Right, right, room.x - right);
-    townCenterUITarget->SetInsetAndSize(RectTransform::Edge::Bottom, bottom, room.y - bottom);
+    _townCenterUITarget->SetInsetAndSize(RectTransform::Edge::Bottom, bottom, room.y - bottom);
 }
 
 } // namespace UI::Meta

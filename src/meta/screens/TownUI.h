@@ -12,17 +12,17 @@ public:
     RectTransform* RT() const { return GetTransform().AsRect(); }
     RectTransform* ParentRT() const { return RT() != nullptr ? RT()->ParentRect() : nullptr; }
 
-    bool UpdateHeightBasedOnDiceTray() const { return updateHeightBasedOnDiceTray; }
-    void SetUpdateHeightBasedOnDiceTray(bool value) { updateHeightBasedOnDiceTray = value; }
+    bool UpdateHeightBasedOnDiceTray() const { return _updateHeightBasedOnDiceTray; }
+    void SetUpdateHeightBasedOnDiceTray(bool value) { _updateHeightBasedOnDiceTray = value; }
 
 private:
     void OnUpdate() override;
 
     Ref<RectTransform> mapRect;
-    Ref<RectTransform> diceTrayPlaceholderRect;
-    Ref<RectTransform> townCenterUITarget;
-    bool updateWidthBasedOnMap = false;
-    bool updateHeightBasedOnDiceTray = false;
+    Ref<RectTransform> _diceTrayPlaceholderRect;
+    Ref<RectTransform> _townCenterUITarget;
+    bool _updateWidthBasedOnMap = false;
+    bool _updateHeightBasedOnDiceTray = false;
 };
 
 } // namespace UI::Meta

@@ -53,9 +53,15 @@ void UIGuideHand::DisplayGuideHand(const DisplayGuideHandSignal& signal) {
     if (from) {
         animationHand->Stop();
         animationHand->Rewind();
-        const Vec3 fromPosition = beside(*from);
-        const float duration = glm::distance(fromPosition, handPosition) / handMovementVelocity;
-        gesture.Append(Tweens::MoveLocal(hand, handPosition, duration).From(fromPosition))
+        const float duration = glm::distance(beside(*from), handPosition) / handMovementVelocity;
+        // Both ends may move meanwhile: the dice close ranks when one leaves the tray.
+        const auto drag = [&hand, beside, from, target](float progress) {
+            if (from && target) {
+                hand.SetLocalPosition(Math::Lerp(beside(*from), beside(*target), progress));
+            }
+        };
+        gesture.Append(Tweens::Value<float>(
+                           hand, [] { return 0.0F; }, drag, 1.0F, duration))
             .Join(Tweens::RotateLocal(hand, rotation, duration).From(Math::Euler({0, 0, signal.FromRotation})));
     } else {
         animationHand->Play();
