@@ -81,6 +81,17 @@ TEST_F(VillageBuildingsTest, AConstructionEndsWithOneAppearanceWhetherSkippedOrW
     }
 }
 
+TEST_F(VillageBuildingsTest, TheHammeringGoesOnUntilTheLastSiteIsFinished) {
+    OpenVillage(
+        {.amounts = {
+             {"Castle", 2}, {"CastleTimer", StartTime + 600}, {"Armory", 2}, {"ArmoryTimer", StartTime + 600}}});
+    for (const auto& [name, loops] : {std::pair{"Castle", 1}, {"Armory", 0}}) {
+        Definition(name).SkipUpgradeTime();
+        game->Wait(1);
+        EXPECT_EQ(Playing("construction-loop"), loops) << name;
+    }
+}
+
 TEST_F(VillageBuildingsTest, AConstructionStartedBeforeTheDiceHaveSettledIsStillShown) {
     OpenVillage();
     game->Restart();

@@ -31,7 +31,7 @@ GuideChain DiceGuide::GetLinkedGuideAction(const GuideContext& context, ETutoria
     return context.Dialog(OnlyStep(ETutorialStep::None), [this, context] {
         const auto firstDie = [this, context]() -> Transform* {
             const MetaDraggableDie* die = context.metaGuideHandler.DiceTray().FirstDieOfType(diceType);
-            return die != nullptr ? die->GetTransform().AsRect() : nullptr;
+            return die != nullptr ? &die->GetTransform() : nullptr;
         };
         return DisplayDialogSignal{.TargetTransform = firstDie,
                                    .RelativePlacement = RelativePlacement::Above,
