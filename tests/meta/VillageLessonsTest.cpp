@@ -36,7 +36,12 @@ protected:
         } else if (const DisplayGuideHandSignal* hand = Hand()) {
             const std::optional<Vec2> target = Sight::PointOf(hand->TargetTransform()->Object());
             if (target && hand->FromTransform) {
-                game->Drag(*Sight::PointOf(hand->FromTransform()->Object()), *target);
+                // To where the gesture ends, which is beside the target's middle.
+                const auto& form = *Sight::First<UI::Forms::UIGuideHand>();
+                const Vec2 end =
+                    form.GetLocalHandPosition(hand->RelativePlacement, *hand->TargetTransform(), hand->Offset);
+                game->Drag(*Sight::PointOf(hand->FromTransform()->Object()),
+                           Vec2(form.GetTransform().TransformPoint(Vec3(end, 0))));
             } else if (target) {
                 game->Tap(*target);
             }
