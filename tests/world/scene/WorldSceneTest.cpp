@@ -181,7 +181,6 @@ TEST_F(WorldSceneTest, ADialogPaysOneCardOfItsRewardAndGoesOn) {
 
 TEST_F(WorldSceneTest, AVillagesDieIsRolledInTheNextBattleAndInNoOther) {
     OpenRoad({Village, Talk("{dialog: Hello}"), Battle("enemies/goblin")});
-    auto& hero = Service<PlayerCharacter>();
     SetOff(0);
     game->WaitFor("\"Regain 5 health\"");
     EXPECT_TRUE(Shows("\"Blue Tea\""));
@@ -191,19 +190,40 @@ TEST_F(WorldSceneTest, AVillagesDieIsRolledInTheNextBattleAndInNoOther) {
     ReadAndGoOn("Hello");
     ASSERT_TRUE(ReachesVillage());
 
+    // A battle that is never fought to its end does not use the die up.
+    SetOff(2);
+    game->WaitFor("Target/Attack");
+    game->KillAndRestart();
+    AwaitVillage();
+
     int damage = 0;
     const Subscription rolled = Service<SignalBus>().On<PlayerRolledSignal>().Subscribe(
         [&damage](const PlayerRolledSignal& signal) { damage = signal.Roll->Damage(); });
     std::vector<int> blows;
     for (const int dice : {3, 2}) {
         SetOff(2);
-        EXPECT_EQ(hero.DiceCount(), dice);
+        EXPECT_EQ(Service<PlayerCharacter>().DiceCount(), dice);
         Attack();
         blows.push_back(damage);
         game->Tap("\"CONTINUE\"");
         ASSERT_TRUE(ReachesVillage());
     }
     EXPECT_GE(blows[0], blows[1] + 6);
+}
+
+TEST_F(WorldSceneTest, ADefeatTakesTheVillagesDieOutOfTheSave) {
+    OpenRoad(
+        {Village, Battle("{name: Troll, maxHealth: 999, characterTemplate: bodies/troll, lootTable: {experience: 1}, "
+                         "abilities: [{type: AddAbility, amount: 99}]}")});
+    SetOff(0);
+    game->Tap("\"Borrow a die\"");
+    ASSERT_TRUE(ReachesVillage());
+    SetOff(1);
+    Attack();
+    ASSERT_TRUE(ReachesVillage());
+    game->KillAndRestart();
+    AwaitVillage();
+    EXPECT_EQ(Service<PlayerCharacter>().DiceCount(), 2);
 }
 
 TEST_F(WorldSceneTest, AFullHandTakesNoDieButManaIsKept) {

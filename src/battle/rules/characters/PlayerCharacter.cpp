@@ -8,6 +8,8 @@
 #include "battle/rules/characters/ManaHandler.h"
 #include "battle/rules/passives/PassiveEffectHandler.h"
 #include "battle/rules/passives/PassiveEffects.h"
+#include "engine/content/Content.h"
+#include "engine/preferences/Preferences.h"
 #include "foundation/data/hero/HeroInventoryItemObject.h"
 #include "foundation/data/hero/PlayerInventory.h"
 #include "foundation/data/inventory/InventoryCollections.h"
@@ -17,13 +19,34 @@
 #include "world/events/BattleEventData.h"
 
 #include <algorithm>
+#include <sstream>
 
 namespace Game::Core {
+
+namespace {
+
+// Holds the names of the dice, one a line.
+constexpr std::string_view BorrowedDiceKey = "BorrowedDice";
+
+std::vector<Ability*> LoadBorrowedDice() {
+    std::vector<Ability*> dice;
+    std::istringstream names{std::string(Engine::Service<Preferences>().GetString(BorrowedDiceKey))};
+    for (std::string name; std::getline(names, name);) {
+        const std::vector<DiceAbility*> known = Content::Get().LoadAll<DiceAbility>();
+        if (const auto die = std::ranges::find(known, name, &DiceAbility::AssetName); die != known.end()) {
+            dice.push_back(*die);
+        }
+    }
+    return dice;
+}
+
+} // namespace
 
 void PlayerCharacter::Construct(Container& container) {
     AbstractCharacter::Construct(container);
     container.Inject(playerInventory, tutorialState);
     ManaHandler() = ::ManaHandler(playerInventory->MaxMana(), playerInventory->InitMana());
+    borrowedDice = LoadBorrowedDice();
     ResetCharacter();
 
     Listen(playerInventory->ArmorItem()->onAmountUpdated, &PlayerCharacter::UpdateArmor);
@@ -36,6 +59,12 @@ void PlayerCharacter::Construct(Container& container) {
     Listen(signalBus->On<EventStartedSignal>(), &PlayerCharacter::OnEventStarted);
     Listen(signalBus->On<EventFinishedSignal>(), &PlayerCharacter::OnEventFinished);
     Listen(signalBus->On<PlayGameSignal>(), &PlayerCharacter::ResetCharacter);
+    Listen(signalBus->On<EventVictorySignal>(), &PlayerCharacter::ReturnBorrowedDice);
+    Listen(signalBus->On<CharacterDiedSignal>(), [this](const CharacterDiedSignal& signal) {
+        if (signal.Character.Get() == this) {
+            ReturnBorrowedDice();
+        }
+    });
 }
 
 int PlayerCharacter::Armor() const {
@@ -82,6 +111,18 @@ int PlayerCharacter::DiceCount() {
 void PlayerCharacter::BorrowDie(Ability& die) {
     borrowedDice.push_back(&die);
     AddDie(die);
+    auto& preferences = Engine::Service<Preferences>();
+    preferences.SetString(BorrowedDiceKey,
+                          std::string(preferences.GetString(BorrowedDiceKey)) + die.AssetName() + '\n');
+    preferences.Save();
+}
+
+// They stay in the weapon until the hero next sets out.
+void PlayerCharacter::ReturnBorrowedDice() {
+    if (!std::exchange(borrowedDice, {}).empty()) {
+        Engine::Service<Preferences>().Delete(BorrowedDiceKey);
+        Engine::Service<Preferences>().Save();
+    }
 }
 
 ActiveCompositeAbility* PlayerCharacter::Weapon() {
@@ -124,8 +165,6 @@ void PlayerCharacter::OnEventStarted(const EventStartedSignal& signal) {
         battle = waves->CurrentEvent();
     }
     if (battle != nullptr) {
-        // They stay in the weapon until the hero next sets out.
-        borrowedDice.clear();
         RollScript().SetDiceRollScript(battle->TypedMapEvent()->PlayerDiceScript());
     }
 }

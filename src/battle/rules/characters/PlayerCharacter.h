@@ -33,7 +33,7 @@ public:
     static constexpr int MaxDice = 4;
     int DiceCount();
 
-    // Adds a die in front of the weapon's own, until the next battle is over.
+    // Adds a die in front of the weapon's own, until the next battle is won or lost. The loan is saved.
     void BorrowDie(Ability& die);
     Task<> StartTurn() override;
 
@@ -55,6 +55,7 @@ private:
     void Regenerate(int mana, int health);
     ActiveCompositeAbility* Weapon();
     void AddDie(Ability& die);
+    void ReturnBorrowedDice();
 
     PlayerInventory* playerInventory = nullptr;
     TutorialState* tutorialState = nullptr;
