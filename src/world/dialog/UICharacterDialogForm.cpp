@@ -116,8 +116,10 @@ void UICharacterDialogForm::PlayDialog() {
     const std::string& message = _currentPiece->Message();
     DialogHeader()->SetText(speaker != nullptr ? speaker->Title() : "");
     _dialogBox->SetActive(true);
+    // A letter of several bytes takes no longer than any other.
+    const auto length = std::ranges::count_if(message, [](unsigned char byte) { return (byte & 0xC0) != 0x80; });
     _textAnimationTween =
-        Tweens::Type(*DialogText(), StylizeMessage(message), static_cast<float>(message.size()) / _textAnimationSpeed)
+        Tweens::Type(*DialogText(), StylizeMessage(message), static_cast<float>(length) / _textAnimationSpeed)
             .SetEase(Ease::Linear)
             .SetClock(Clock::Real)
             .OnComplete([this] { CompleteDialogPiece(); });

@@ -16,7 +16,7 @@ void DiceAnimator::Describe(Fields& fields) {
     fields.Optional("criticalFace", criticalFace);
     fields.Optional("flame", flame);
     fields.Optional("particleSystemFire", particleSystemFire);
-    fields.Required("rectTransformRotator", _rectTransformRotator);
+    fields.Required("_rectTransformRotator", _rectTransformRotator);
     fields.Required("diceFaces", diceFaces);
     fields.Optional("rollAmount", rollAmount);
     fields.Optional("rollDuration", rollDuration);

@@ -7,8 +7,8 @@ namespace UI::Core::Abilities {
 void DiceUI::Describe(Fields& fields) {
     AbilityUI::Describe(fields);
     fields.Required("diceAnimator", diceAnimator);
-    fields.Required("lockedIndicator", _lockedIndicator);
-    fields.Optional("diceButton", _diceButton);
+    fields.Required("_lockedIndicator", _lockedIndicator);
+    fields.Optional("_diceButton", _diceButton);
     fields.Optional("rollDice", rollDice);
 }
 

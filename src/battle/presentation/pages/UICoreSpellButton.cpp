@@ -17,9 +17,6 @@ namespace {
 
 constexpr float DimTime = 0.125F;
 
-// Above the names, where a refusal hides no button.
-constexpr Vec3 RefusalOffset{0, 140, 0};
-
 // These act on the dice at once, and leave nothing in the turn that could be taken out again.
 bool IsIrreversible(const Ability* ability) {
     return dynamic_cast<const CunningAbility*>(ability) != nullptr ||
@@ -31,7 +28,7 @@ bool IsIrreversible(const Ability* ability) {
 void UICoreSpellButton::Describe(Fields& fields) {
     fields.Required("nameText", nameText);
     fields.Required("costParent", costParent);
-    fields.Required("costOrbs", _costOrbs);
+    fields.Required("_costOrbs", _costOrbs);
     fields.Required("toggle", toggle);
     fields.Required("icon", icon);
     fields.Required("fadedIconOverlay", fadedIconOverlay);
@@ -132,7 +129,7 @@ void UICoreSpellButton::Dim(bool dimmed) {
 void UICoreSpellButton::Refuse(std::string_view reason) {
     SetToggleWithoutSignaling(!toggle->IsOn());
     audioManager->PlaySound(refusalSfx);
-    floatingTextFactory->Create(reason, toggle->GetRectTransform(), RefusalOffset, false);
+    floatingTextFactory->Create(reason, toggle->GetRectTransform(), Vec3(0), false);
 }
 
 } // namespace UI::Core::Character

@@ -129,7 +129,7 @@ Task<> AbilityQueueUI::AddAbility(Turn overall, std::shared_ptr<AbilityResult> r
     Log::Info("[ABILITY] Adding {0} to queue for {1}", result->Ability()->AssetName(),
               IsPlayers(*overall) ? "Player" : "Enemy");
     result->SetUIInstance(activityView->GetContent(), alignment, skipToken);
-    return ShowAbility(result, overall, skipToken);
+    return Reveal(result, overall, skipToken);
 }
 
 Task<> AbilityQueueUI::VisualizeAbilities(Turn overall, CancellationToken skipToken) {
@@ -140,11 +140,17 @@ Task<> AbilityQueueUI::VisualizeAbilities(Turn overall, CancellationToken skipTo
 }
 
 Task<> AbilityQueueUI::ShowAbility(std::shared_ptr<AbilityResult> result, Turn overall, CancellationToken skipToken) {
-    const Ref<AbilityUI> widget = result ? result->UIInstance() : nullptr;
+    if (result) {
+        Log::Info("[ABILITY] Updating {0}", result->Ability()->AssetName());
+        co_await Reveal(result, overall, skipToken);
+    }
+}
+
+Task<> AbilityQueueUI::Reveal(std::shared_ptr<AbilityResult> result, Turn overall, CancellationToken skipToken) {
+    const Ref<AbilityUI> widget = result->UIInstance();
     if (!widget) {
         co_return;
     }
-    Log::Info("[ABILITY] Updating {0}", result->Ability()->AssetName());
     const bool active = result->Ability()->PreconditionsMet(*overall);
     co_await widget->Start(widget->SetResult(overall, result, skipToken));
     if (widget) {

@@ -46,6 +46,7 @@ private:
     Task<> AddAbility(Turn overall, std::shared_ptr<AbilityResult> result, CancellationToken skipToken);
     Task<> VisualizeAbilities(Turn overall, CancellationToken skipToken);
     Task<> ShowAbility(std::shared_ptr<AbilityResult> result, Turn overall, CancellationToken skipToken);
+    Task<> Reveal(std::shared_ptr<AbilityResult> result, Turn overall, CancellationToken skipToken);
     Task<> SetAttackDamageAndUseResult(Turn overall, CancellationToken skipToken);
     void PlayAbilitySfx(const Ability& ability);
 
