@@ -65,8 +65,8 @@ TextLayout::Shape TextLayout::ShapeOf(const MarkedCharacter& character) const {
     }
     const Glyph& glyph = font.GlyphOf(character.code);
     const float padding = glyph.bounds.size.x > 0 ? format.outline + Fringe : 0;
-    // Outlined letters stand a little further apart, or they would run together.
-    const float tracking = format.outline / 4;
+    // Outlined letters, and words still more, stand further apart, or they would run together.
+    const float tracking = character.code == ' ' ? format.outline : format.outline / 4;
     return {&font, &glyph, {glyph.bounds.min - padding, glyph.bounds.size + 2 * padding}, glyph.advance + tracking};
 }
 
