@@ -8,6 +8,9 @@
 
 #include <gmock/gmock.h>
 
+#include <fstream>
+#include <regex>
+
 namespace {
 
 constexpr auto Loot = "winningLootTable: loot/lesson, losingLootTable: loot/lesson-lost";
@@ -272,6 +275,20 @@ TEST_F(WorldSceneTest, TheContentCheckRejectsALineUpLongerThanThePositions) {
     Content::Get().Check();
     EXPECT_THAT(game->Errors(), testing::ElementsAre(testing::HasSubstr("more enemies than there are positions")));
     game.reset();
+}
+
+TEST_F(WorldSceneTest, TheEnemyOfTheAuthoringGuideFights) {
+    std::ifstream file(QUARNEL_SOURCE_DIR "/docs/authoring-content.md");
+    const std::string guide(std::istreambuf_iterator<char>(file), {});
+    const std::regex listing(R"(as `(\S+\.yaml)`[^`]*```yaml\n([^`]*)```)");
+    for (auto it = std::sregex_iterator(guide.begin(), guide.end(), listing); it != std::sregex_iterator(); ++it) {
+        WriteContent(it->str(1), it->str(2));
+    }
+    OpenRoad({Battle("toadstool-king")});
+    SetOff(0);
+    game->WaitFor("\"Toadstool King\"");
+    Attack();
+    game->WaitFor("\"1 Poison a turn\"");
 }
 
 } // namespace

@@ -45,6 +45,11 @@ Bot::Bot(Playtest& game, std::uint64_t seed)
     : game(game), random(seed), watching(game.onStep.Subscribe([this] { WatchBattle(); })) {}
 
 void Bot::Act() {
+    Look();
+    Move();
+}
+
+void Bot::Look() {
     game.Wait(ReactionTime);
     if (!OwnersOfControls<UIDialogForm>().empty()) {
         game.Wait(ReadingTime);
@@ -54,6 +59,9 @@ void Bot::Act() {
         arrivedAt = game.SecondsPlayed();
     }
     onLooking.Raise();
+}
+
+void Bot::Move() {
     if (AnswerPrompt() || FollowHand()) {
         return;
     }
@@ -73,8 +81,8 @@ void Bot::PlayUntil(const std::function<bool()>& goal) {
     std::size_t battlesAtProgress = battles.size();
     std::size_t battleCount = battles.size();
     double lastChange = game.SecondsPlayed();
-    while (!goal()) {
-        Act();
+    for (Look(); !goal(); Look()) {
+        Move();
         if (Progress() != progress) {
             progress = Progress();
             battlesAtProgress = battles.size();

@@ -37,6 +37,8 @@ public:
     Event<> onLooking;
 
 private:
+    void Look();
+    void Move();
     bool AnswerPrompt();
     bool FollowHand();
     void WatchBattle();
