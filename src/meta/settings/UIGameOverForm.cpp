@@ -4,6 +4,7 @@
 #include "engine/core/Engine.h"
 #include "engine/preferences/Preferences.h"
 #include "engine/services/Analytics.h"
+#include "foundation/data/progress/Objectives.h"
 #include "meta/settings/UISettingsForm.h"
 #include "world/map/Chapter.h"
 
@@ -13,6 +14,8 @@ void UIGameOverForm::Describe(Fields& fields) {
     UIForm::Describe(fields);
     fields.Required("feedbackButton", feedbackButton);
     fields.Required("lastChapter", lastChapter);
+    fields.Required("objectives", objectives);
+    fields.Optional("epilogue", epilogue);
 }
 
 void UIGameOverForm::OnCreate() {
@@ -26,10 +29,21 @@ void UIGameOverForm::OnFirstFrame() {
         return;
     }
     SetVisibility(true, false);
+    Start(RevealEpilogue());
     if (auto& preferences = Engine::Service<Preferences>(); !preferences.HasKey(ReachedEndKey)) {
         preferences.SetInt(ReachedEndKey, 1);
         preferences.Save();
         Engine::Service<Analytics>().CustomEvent(ReachedEndKey, {});
+    }
+}
+
+Task<> UIGameOverForm::RevealEpilogue() {
+    co_await WaitWhile([this] {
+        const Data::Objective* last = objectives->CurrentObjective();
+        return last != nullptr && last->Complete() && !last->GrandCompletion().empty();
+    });
+    for (const Ref<SceneObject>& object : epilogue) {
+        object->SetActive(true);
     }
 }
 

@@ -17,9 +17,12 @@ public:
 private:
     void OnCreate() override;
     void OnFirstFrame() override;
+    Task<> RevealEpilogue();
 
     Ref<Button> feedbackButton;
     Chapter* lastChapter = nullptr;
+    Data::MetaObjectiveCollection* objectives = nullptr;
+    std::vector<Ref<SceneObject>> epilogue; // Held back until the last objective's fanfare and dialog are over.
 };
 
 } // namespace UI::Meta::Settings

@@ -110,7 +110,7 @@ bool Bot::HasWon() {
 }
 
 bool Bot::HasFinished() {
-    // The end screen comes up under the spoils and the closing dialog, and can be reached once those are over.
+    // The end screen comes up under the spoils and the closing dialog, and has its buttons once those are over.
     const auto* end = VisibleForm<UI::Meta::Settings::UIGameOverForm>();
     return end != nullptr && !LiveControls(*end).empty() &&
            Content::Get().Load<MetaObjectiveCollection>("objectives/Objectives").CurrentObjective() == nullptr;
