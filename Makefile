@@ -19,6 +19,7 @@ test: build
 
 bench: build
 	$(BUILD)/quarnel-bench $(ARGS)
+	$(BUILD)/quarnel-playtest bench
 
 fuzz: check-packages
 	tools/fuzz/run.sh $(ARGS)

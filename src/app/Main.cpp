@@ -32,6 +32,8 @@ int Play(const LaunchOptions& options, bool fullscreen) {
     Window& window = Engine::Provide(
         std::make_shared<Window>(WindowOptions{.title = "Quarnel", .size = options.size, .fullscreen = fullscreen}));
     application.Begin();
+    application.engine.RunFrame(0);
+    Log::Debug("The first picture is up");
 
     for (auto frameStart = SteadyClock::now(); !window.QuitRequested();) {
         const auto previousStart = std::exchange(frameStart, SteadyClock::now());

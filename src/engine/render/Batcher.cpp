@@ -1,11 +1,10 @@
 #include "engine/render/Batcher.h"
 
 #include "engine/core/Log.h"
+#include "engine/platform/ThreadClock.h"
 #include "engine/render/BatchShader.h"
 
 #include <GLES3/gl3.h>
-
-#include <chrono>
 
 namespace {
 
@@ -23,13 +22,11 @@ struct BatchVertex {
 class DriverTime {
 public:
     explicit DriverTime(DrawStatistics& statistics) : statistics(statistics) {}
-    ~DriverTime() { statistics.driverSeconds += std::chrono::duration<double>(Clock::now() - start).count(); }
+    ~DriverTime() { statistics.driverSeconds += ThreadSeconds() - start; }
 
 private:
-    using Clock = std::chrono::steady_clock;
-
     DrawStatistics& statistics;
-    Clock::time_point start = Clock::now();
+    double start = ThreadSeconds();
 };
 
 void DeclareAttribute(unsigned index, int count, GLenum type, bool normalized, std::size_t offset) {

@@ -1,6 +1,7 @@
 #include "engine/render/Renderer.h"
 
 #include "engine/core/Screen.h"
+#include "engine/platform/ThreadClock.h"
 #include "engine/platform/Window.h"
 #include "engine/render/ActiveList.h"
 #include "engine/render/Camera.h"
@@ -8,8 +9,6 @@
 #include "engine/render/DebugLines.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/scene/SceneManager.h"
-
-#include <chrono>
 
 Renderer::Renderer() {
     Listen(Engine::Phase(FramePhase::Draw), &Renderer::RunFrame);
@@ -26,9 +25,9 @@ void Renderer::RunFrame() {
     Draw(window->GetBatcher());
     statistics = window->GetBatcher().Statistics();
 
-    const auto start = std::chrono::steady_clock::now();
+    const double start = ThreadSeconds();
     window->Present();
-    statistics.driverSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    statistics.driverSeconds += ThreadSeconds() - start;
 }
 
 Picture Renderer::Capture() {

@@ -16,4 +16,6 @@ struct CampaignOptions {
 
 void RunCampaign(Playtest& game, Report& report, const CampaignOptions& options);
 void RunMonkey(Playtest& game, Report& report, float minutes);
-void RunBench(Playtest& game, Report& report);
+
+// Given a save folder, it starts from copies of that instead of playing the campaign first.
+void RunBench(const LaunchOptions& options, Report& report, const std::string& only);

@@ -7,16 +7,17 @@
 
 namespace {
 
-using Command = std::function<void(Playtest&, Report&)>;
+using Command = std::function<void(const LaunchOptions&, Report&)>;
 
 Command AddScriptCommand(CLI::App& command) {
     const auto path = std::make_shared<std::string>();
     command.add_option("file", *path, "The script, or - for standard input")->required();
-    return [path](Playtest& game, Report& /*report*/) {
+    return [path](const LaunchOptions& launch, Report& /*report*/) {
         std::ifstream file(*path);
         if (*path != "-" && !file) {
             throw std::runtime_error("Could not read " + *path);
         }
+        Playtest game(launch);
         RunScript(game, *path == "-" ? std::cin : file, std::cout);
     };
 }
@@ -30,13 +31,25 @@ Command AddCampaignCommand(CLI::App& command) {
         ->type_name("SECONDS")
         ->check(CLI::PositiveNumber);
     command.add_flag("--careless", options->careless, "Mix in stray taps");
-    return [options](Playtest& game, Report& report) { RunCampaign(game, report, *options); };
+    return [options](const LaunchOptions& launch, Report& report) {
+        Playtest game(launch);
+        RunCampaign(game, report, *options);
+    };
 }
 
 Command AddMonkeyCommand(CLI::App& command) {
     const auto minutes = std::make_shared<float>(10);
     command.add_option("--minutes", *minutes, "Game time spent tapping")->check(CLI::PositiveNumber);
-    return [minutes](Playtest& game, Report& report) { RunMonkey(game, report, *minutes); };
+    return [minutes](const LaunchOptions& launch, Report& report) {
+        Playtest game(launch);
+        RunMonkey(game, report, *minutes);
+    };
+}
+
+Command AddBenchCommand(CLI::App& command) {
+    const auto only = std::make_shared<std::string>();
+    command.add_option("--only", *only, "What to measure")->check(CLI::IsMember({"process", "frames", "scenes"}));
+    return [only](const LaunchOptions& launch, Report& report) { RunBench(launch, report, *only); };
 }
 
 // Runs a command, and prints its report as the last line of output.
@@ -53,8 +66,7 @@ bool Run(const Command& command, const LaunchOptions& options) {
         }
     });
     try {
-        Playtest game(options);
-        command(game, report);
+        command(options, report);
     } catch (const std::exception& error) {
         fail(error.what());
     }
@@ -80,7 +92,7 @@ int main(int argc, char** argv) { // NOLINT(bugprone-exception-escape)
     add("script", "Plays a script of steps", AddScriptCommand);
     add("campaign", "Lets a bot play from a new save", AddCampaignCommand);
     add("monkey", "Taps at random, then checks that the bot can go on", AddMonkeyCommand);
-    add("bench", "Measures frames of the battle and the village", [](CLI::App&) { return Command(RunBench); });
+    add("bench", "Measures start-up, frames, scene changes and memory", AddBenchCommand);
     CLI11_PARSE(commandLine, argc, argv);
 
     return Run(commands.at(commandLine.get_subcommands().front()), options) ? EXIT_SUCCESS : EXIT_FAILURE;
