@@ -67,5 +67,8 @@ void AudioDevice::Update() {
             }
         }
     }
+    if (card) {
+        Log::Guard([this] { card->StartWaiting(); });
+    }
     std::erase_if(playbacks, [](const auto& playback) { return playback->HasEnded(); });
 }

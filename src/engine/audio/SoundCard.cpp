@@ -11,11 +11,11 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
 constexpr float LongestDecodedClip = 8;
-constexpr std::size_t StreamBufferSamples = 16384;
 
 // More copies of one effect add loudness and nothing else, and would crowd out other sounds.
 constexpr int VoicesPerClip = 6;
@@ -36,9 +36,10 @@ int SourceValue(ALuint source, ALenum name) {
     return value;
 }
 
-void Fill(ALuint buffer, const AudioFile& file, std::span<const float> samples) {
-    alBufferData(buffer, file.Channels() == 1 ? AL_FORMAT_MONO_FLOAT32 : AL_FORMAT_STEREO_FLOAT32, samples.data(),
-                 static_cast<ALsizei>(samples.size_bytes()), file.SampleRate());
+void Fill(ALuint buffer, const AudioSamples& samples) {
+    alBufferData(buffer, samples.channels == 1 ? AL_FORMAT_MONO_FLOAT32 : AL_FORMAT_STEREO_FLOAT32,
+                 samples.values.data(), static_cast<ALsizei>(std::span(samples.values).size_bytes()),
+                 samples.sampleRate);
 }
 
 } // namespace
@@ -48,7 +49,8 @@ struct SoundCard::Output {
     std::unique_ptr<ALCcontext, decltype(&alcDestroyContext)> context{nullptr, alcDestroyContext};
 };
 
-SoundCard::SoundCard(std::optional<int> loopbackRate) : output(std::make_unique<Output>()) {
+SoundCard::SoundCard(std::optional<int> loopbackRate)
+    : waitsForDecoding(loopbackRate.has_value()), output(std::make_unique<Output>()) {
     const MutedErrorStream muted;
     output->device.reset(loopbackRate ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr));
     if (!output->device) {
@@ -78,8 +80,8 @@ SoundCard::~SoundCard() {
         alDeleteSources(1, &voice.source);
         alDeleteBuffers(static_cast<ALsizei>(voice.streamBuffers.size()), voice.streamBuffers.data());
     }
-    for (const auto& [clip, buffer] : decoded) {
-        alDeleteBuffers(1, &buffer);
+    for (const auto& [clip, sound] : decoded) {
+        alDeleteBuffers(1, &sound.buffer);
     }
     alcMakeContextCurrent(nullptr);
 }
@@ -102,17 +104,24 @@ void SoundCard::Sound(const Playback& playback, float gain, bool begins) {
     alSource3f(voice->source, AL_POSITION, std::sin(angle), 0, -std::cos(angle));
     alSourcef(voice->source, AL_GAIN, gain);
 
-    bool starved = false;
     if (voice->stream) {
-        starved = SourceValue(voice->source, AL_SOURCE_STATE) == AL_STOPPED;
-        for (int spent = SourceValue(voice->source, AL_BUFFERS_PROCESSED); spent > 0; --spent) {
-            ALuint buffer = 0;
-            alSourceUnqueueBuffers(voice->source, 1, &buffer);
-            QueueNext(*voice, buffer);
-        }
+        Feed(*voice);
     }
-    if (joins || starved) {
-        alSourcePlay(voice->source);
+}
+
+void SoundCard::StartWaiting() {
+    for (Voice& voice : voices) {
+        // Cleared first, so that a clip that fails does not keep its voice.
+        if (!std::exchange(voice.awaitsClip, false)) {
+            continue;
+        }
+        if (const ALuint buffer = Decoded(*voice.clip); buffer != 0) {
+            alSourcei(voice.source, AL_BUFFER, static_cast<ALint>(buffer));
+            alSourcef(voice.source, AL_SEC_OFFSET, voice.startSeconds);
+            alSourcePlay(voice.source);
+        } else {
+            voice.awaitsClip = true;
+        }
     }
 }
 
@@ -120,6 +129,7 @@ void SoundCard::Release(const Playback& playback) {
     if (Voice* voice = VoiceOf(playback)) {
         if (playback.stopped) {
             alSourceStop(voice->source);
+            voice->awaitsClip = false;
         }
         voice->playback = nullptr;
         voice->stream.reset();
@@ -142,7 +152,8 @@ SoundCard::Voice* SoundCard::FreeVoice(const Playback& playback) {
     int freeCount = 0;
     int copies = 0;
     for (Voice& voice : voices) {
-        if (voice.playback == nullptr && SourceValue(voice.source, AL_SOURCE_STATE) != AL_PLAYING) {
+        if (voice.playback == nullptr && !voice.awaitsClip &&
+            SourceValue(voice.source, AL_SOURCE_STATE) != AL_PLAYING) {
             free = &voice;
             ++freeCount;
         } else if (voice.clip == playback.clip) {
@@ -160,38 +171,55 @@ void SoundCard::Load(Voice& voice, const Playback& playback) {
     alSourceRewind(voice.source);
     alSourcei(voice.source, AL_BUFFER, 0);
     alSourcei(voice.source, AL_LOOPING, playback.loop && !streamed ? AL_TRUE : AL_FALSE);
+    voice.awaitsClip = !streamed;
+    voice.startSeconds = playback.Position();
+    voice.piecesQueued = 0;
     if (streamed) {
-        voice.stream.emplace(clip.Path()).Seek(playback.Position());
-        for (const ALuint buffer : voice.streamBuffers) {
-            QueueNext(voice, buffer);
-        }
-    } else {
-        alSourcei(voice.source, AL_BUFFER, static_cast<ALint>(Decoded(clip)));
-        alSourcef(voice.source, AL_SEC_OFFSET, playback.Position());
+        voice.stream.emplace(clip.Path(), voice.startSeconds, playback.loop);
     }
 }
 
 unsigned SoundCard::Decoded(const AudioClip& clip) {
-    ALuint& buffer = decoded[&clip];
-    if (buffer == 0) {
-        AudioFile file(clip.Path());
-        std::vector<float> samples(file.Frames() * file.Channels());
+    auto& [samples, buffer] = decoded[&clip];
+    if (buffer != 0) {
+        return buffer;
+    }
+    if (!samples.valid()) {
+        samples = std::async(std::launch::async, [path = clip.Path()] {
+            AudioFile file(path);
+            AudioSamples whole;
+            whole.Read(file, file.Frames() * file.Channels());
+            return whole;
+        });
+    }
+    if (waitsForDecoding || samples.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+        const AudioSamples whole = samples.get();
         alGenBuffers(1, &buffer);
-        Fill(buffer, file, file.Read(samples));
+        Fill(buffer, whole);
     }
     return buffer;
 }
 
-void SoundCard::QueueNext(Voice& voice, unsigned buffer) {
-    AudioFile& stream = voice.stream.value();
-    scratch.resize(StreamBufferSamples);
-    std::span<float> samples = stream.Read(scratch);
-    if (samples.empty() && voice.playback->loop) {
-        stream.Seek(0);
-        samples = stream.Read(scratch);
+void SoundCard::Feed(Voice& voice) const {
+    AudioStream& stream = voice.stream.value();
+    const bool silent = SourceValue(voice.source, AL_SOURCE_STATE) != AL_PLAYING;
+    for (int spent = SourceValue(voice.source, AL_BUFFERS_PROCESSED); spent > 0; --spent) {
+        ALuint buffer = 0;
+        alSourceUnqueueBuffers(voice.source, 1, &buffer);
     }
-    if (!samples.empty()) {
-        Fill(buffer, stream, samples);
+    // Buffers come back in the order in which they went, so the next in turn is always free.
+    int queued = SourceValue(voice.source, AL_BUFFERS_QUEUED);
+    for (; queued < std::ssize(voice.streamBuffers); ++queued) {
+        const AudioSamples* piece = stream.Peek(waitsForDecoding);
+        if (piece == nullptr) {
+            break;
+        }
+        const ALuint buffer = voice.streamBuffers[voice.piecesQueued++ % voice.streamBuffers.size()];
+        Fill(buffer, *piece);
+        stream.Pop();
         alSourceQueueBuffers(voice.source, 1, &buffer);
+    }
+    if (silent && queued > 0) {
+        alSourcePlay(voice.source);
     }
 }

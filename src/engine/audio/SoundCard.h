@@ -1,15 +1,17 @@
 #pragma once
 
-#include "engine/audio/AudioFile.h"
+#include "engine/audio/AudioStream.h"
 #include "engine/audio/Playback.h"
 
 #include <array>
+#include <future>
 #include <optional>
 #include <unordered_map>
 #include <vector>
 
 // The audible side of the audio device: a fixed number of voices, lent to playbacks. Short clips are decoded once,
-// on first use; long ones are streamed. A playback that finds no voice goes unheard, and nothing else comes of it.
+// on first use; long ones are streamed. Other threads do both, so a sound may begin a frame late, except on a loopback
+// output, which waits for them. A playback that finds no voice goes unheard, and nothing else comes of it.
 class SoundCard {
 public:
     // Opens the speakers, or a loopback output with the given rate. Throws std::runtime_error if it cannot.
@@ -20,6 +22,9 @@ public:
 
     // Called on every frame of a playback.
     void Sound(const Playback& playback, float gain, bool begins);
+
+    // Starts the sounds whose clips have been decoded since they were asked for.
+    void StartWaiting();
 
     // Cuts a stopped playback short. One that came to its end rings out, as the speakers lag behind the clock.
     void Release(const Playback& playback);
@@ -34,18 +39,27 @@ private:
         unsigned source = 0;
         const Playback* playback = nullptr;
         const AudioClip* clip = nullptr;
-        std::optional<AudioFile> stream;
+        bool awaitsClip = false;
+        float startSeconds = 0;
+        std::optional<AudioStream> stream;
         std::array<unsigned, 8> streamBuffers{};
+        std::size_t piecesQueued = 0;
+    };
+
+    struct DecodedClip {
+        std::future<AudioSamples> samples;
+        unsigned buffer = 0;
     };
 
     Voice* VoiceOf(const Playback& playback);
     Voice* FreeVoice(const Playback& playback);
-    void Load(Voice& voice, const Playback& playback);
+    static void Load(Voice& voice, const Playback& playback);
+    // Zero until the clip is ready.
     unsigned Decoded(const AudioClip& clip);
-    void QueueNext(Voice& voice, unsigned buffer);
+    void Feed(Voice& voice) const;
 
+    bool waitsForDecoding;
     std::unique_ptr<Output> output;
     std::array<Voice, 32> voices;
-    std::unordered_map<const AudioClip*, unsigned> decoded;
-    std::vector<float> scratch;
+    std::unordered_map<const AudioClip*, DecodedClip> decoded;
 };
