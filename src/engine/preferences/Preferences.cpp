@@ -38,7 +38,9 @@ Preferences::Transaction::~Transaction() {
     }
     if (--preferences.openTransactions == 0) {
         log.clear();
-        preferences.Save();
+        if (saves) {
+            preferences.Save();
+        }
     }
 }
 

@@ -23,10 +23,14 @@ public:
         Transaction(const Transaction&) = delete;
         Transaction& operator=(const Transaction&) = delete;
 
+        // Leaves the changes to the next save, for when a kill that finds none of them loses nothing.
+        void PutOffSave() { saves = false; }
+
     private:
         Preferences& preferences;
         std::size_t undoMark;
         int exceptionsAtStart;
+        bool saves = true;
     };
 
     // Keeps everything in memory only.

@@ -22,7 +22,11 @@ void Credit(PlayerInventoryCurrencyObject& currency, int units) {
     const std::string key = InFlightKey(currency);
     const int inFlight = preferences.GetInt(key);
     if (const int credited = std::min(units, inFlight); credited > 0) {
-        const Preferences::Transaction transaction;
+        Preferences::Transaction transaction;
+        // The save owes these units either way, so it is written only for the last of them.
+        if (credited < inFlight) {
+            transaction.PutOffSave();
+        }
         preferences.SetInt(key, inFlight - credited);
         currency.AddAmount(credited);
     }
