@@ -54,6 +54,7 @@ struct Batcher::Device {
     std::vector<VertexIndex> indices;
     unsigned ownTexture = 0;
     bool blend = true;
+    DepthMode depthMode = DepthMode::Off;
     GLenum stencilChange = GL_KEEP;
 };
 
@@ -117,12 +118,9 @@ void Batcher::SetDepthMode(DepthMode mode) {
     if (mode == DepthMode::Test && !viewUsesDepth) {
         mode = DepthMode::Off;
     }
-    if (mode == depthMode) {
-        return;
-    }
-    Flush();
     depthMode = mode;
     if (mode == DepthMode::TestAndWrite && !std::exchange(viewUsesDepth, true) && !std::exchange(depthIsClear, false)) {
+        Flush();
         const DriverTime time(statistics);
         glDepthMask(GL_TRUE);
         glClear(GL_DEPTH_BUFFER_BIT);
@@ -140,8 +138,9 @@ void Batcher::Draw(std::span<const Vertex> vertices, std::span<const VertexIndex
                    const DrawState& state) {
     const bool blend = !region.isBackdrop || state.additive || state.tint.a < 1 ||
                        std::ranges::any_of(vertices, [](const Vertex& vertex) { return vertex.color.a < 255; });
-    if (blend != device->blend || region.ownTexture != device->ownTexture) {
+    if (blend != device->blend || region.ownTexture != device->ownTexture || depthMode != device->depthMode) {
         Flush();
+        device->depthMode = depthMode;
         device->blend = blend;
         device->ownTexture = region.ownTexture;
     }
@@ -151,11 +150,16 @@ void Batcher::Draw(std::span<const Vertex> vertices, std::span<const VertexIndex
         device->indices.push_back(first + index);
     }
     const Mat4 matrix = view * state.matrix;
+    // Neighbouring vertices nearly always share their colour.
+    std::optional<Color32> source;
+    Color32 premultiplied;
     for (const Vertex& vertex : vertices) {
-        const Color color = vertex.color.ToColor() * state.tint;
-        device->vertices.push_back({matrix * Vec4(vertex.position, 1), region.uv.At(vertex.uv),
-                                    Color32::From((color * color.a).WithAlpha(state.additive ? 0 : color.a)),
-                                    state.fog});
+        if (std::exchange(source, vertex.color) != vertex.color) {
+            const Color color = vertex.color.ToColor() * state.tint;
+            premultiplied = Color32::From((color * color.a).WithAlpha(state.additive ? 0 : color.a));
+        }
+        device->vertices.push_back(
+            {matrix * Vec4(vertex.position, 1), region.uv.At(vertex.uv), premultiplied, state.fog});
     }
 }
 
@@ -219,7 +223,7 @@ const AtlasRegion& Batcher::Region(const Sprite* sprite) {
     return Region(reinterpret_cast<std::uintptr_t>(sprite), [sprite] {
         Picture picture = Picture::Blank({2, 2}, Color32{});
         if (!sprite->bakedFile.empty()) {
-            Log::Guard([&] { picture = Picture::Load(sprite->bakedFile); });
+            Log::Guard([&] { picture = Picture::LoadQoi(sprite->bakedFile); });
         }
         return picture;
     });
@@ -229,7 +233,6 @@ const AtlasRegion& Batcher::Upload(Atlas::Key key, const Picture& picture) {
     if (atlas.IsFull()) {
         ReleaseTextures();
     }
-    const DriverTime time(statistics);
     return atlas.Add(key, picture);
 }
 
@@ -241,8 +244,8 @@ void Batcher::Flush() {
         device->shader.Use(fog, isMask);
         glBindTexture(GL_TEXTURE_2D, atlas.TextureOf(device->ownTexture));
         Switch(GL_BLEND, device->blend);
-        Switch(GL_DEPTH_TEST, depthMode != DepthMode::Off && !isMask);
-        glDepthMask(depthMode == DepthMode::TestAndWrite);
+        Switch(GL_DEPTH_TEST, device->depthMode != DepthMode::Off && !isMask);
+        glDepthMask(device->depthMode == DepthMode::TestAndWrite);
         Switch(GL_STENCIL_TEST, isMask || !masks.empty());
         glStencilFunc(GL_EQUAL, static_cast<int>(masks.size()), 0xFF);
         glStencilOp(GL_KEEP, GL_KEEP, stencilChange);

@@ -4,12 +4,21 @@
 #include <fmt/core.h>
 
 #include <array>
+#include <bit>
 #include <cstring>
 #include <fstream>
 #include <memory>
 #include <utility>
 
 namespace {
+
+constexpr int RunTag = 0xC0;
+constexpr int LiteralTag = 0xFF;
+constexpr int LongestRun = 62;
+
+int RecentPlace(Color32 pixel) {
+    return (pixel.r * 3 + pixel.g * 5 + pixel.b * 7 + pixel.a * 11) % 64;
+}
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
@@ -33,6 +42,50 @@ Picture Picture::Blank(Vec2Int size, Color32 color) {
 
 Picture Picture::Load(const std::filesystem::path& file) {
     return FromSurface(IMG_Load(file.c_str()), file);
+}
+
+Picture Picture::LoadQoi(const std::filesystem::path& file) {
+    constexpr std::size_t HeaderSize = 14;
+    constexpr std::size_t TrailerSize = 8;
+
+    std::vector<std::uint8_t> bytes(std::filesystem::file_size(file));
+    std::ifstream(file, std::ios::binary).read(reinterpret_cast<char*>(bytes.data()), std::ssize(bytes));
+    const auto damaged = [&] {
+        return std::runtime_error(fmt::format("Cannot read {}: it is damaged", file.string()));
+    };
+    if (bytes.size() < HeaderSize + TrailerSize || std::memcmp(bytes.data(), "qoif", 4) != 0) {
+        throw damaged();
+    }
+    const Vec2Int size(bytes[6] << 8 | bytes[7], bytes[10] << 8 | bytes[11]);
+    const std::size_t count = static_cast<std::size_t>(size.x) * size.y;
+    if (count == 0 || count > bytes.size() * LongestRun) {
+        throw damaged();
+    }
+
+    // With room to spare at the end, a run can be written at full length whatever its own, which is faster.
+    Picture picture{size, std::vector<Color32>(count + LongestRun + 2)};
+    std::array<Color32, 64> recent;
+    recent.fill({0, 0, 0, 0});
+    Color32 pixel;
+    std::size_t done = 0;
+    for (std::size_t at = HeaderSize; done < count && at < bytes.size() - TrailerSize;) {
+        const int tag = bytes[at++];
+        if (tag == LiteralTag) {
+            pixel = {bytes[at], bytes[at + 1], bytes[at + 2], bytes[at + 3]};
+            at += 4;
+            picture.pixels[done++] = recent[RecentPlace(pixel)] = pixel;
+        } else if (tag >= RunTag) {
+            std::fill_n(&picture.pixels[done], LongestRun + 2, pixel);
+            done += tag - RunTag + 1;
+        } else {
+            picture.pixels[done++] = pixel = recent[tag % recent.size()];
+        }
+    }
+    if (done != count) {
+        throw damaged();
+    }
+    picture.pixels.resize(count);
+    return picture;
 }
 
 Picture Picture::FromSvg(std::string_view svg, Vec2Int size) {
@@ -60,10 +113,6 @@ void Picture::SavePng(const std::filesystem::path& file) const {
 
 // SDL reads this format but does not write it. Flat art needs only its runs, recent colours and literals.
 void Picture::SaveQoi(const std::filesystem::path& file) const {
-    constexpr int RunTag = 0xC0;
-    constexpr int LiteralTag = 0xFF;
-    constexpr int LongestRun = 62;
-
     std::string bytes = "qoif";
     const auto put = [&](auto... values) { (bytes.push_back(static_cast<char>(values)), ...); };
     put(0, 0, size.x >> 8, size.x, 0, 0, size.y >> 8, size.y, 4, 0);
@@ -72,7 +121,7 @@ void Picture::SaveQoi(const std::filesystem::path& file) const {
     recent.fill({0, 0, 0, 0});
     for (std::size_t i = 0; i < pixels.size();) {
         const Color32 pixel = pixels[i++];
-        const int hash = (pixel.r * 3 + pixel.g * 5 + pixel.b * 7 + pixel.a * 11) % 64;
+        const int hash = RecentPlace(pixel);
         if (std::exchange(recent[hash], pixel) == pixel) {
             put(hash);
         } else {
@@ -115,11 +164,17 @@ Picture Picture::Halved() const {
         auto upper = pixels.begin() + y * 2 * size.x;
         auto lower = upper + size.x;
         for (int x = 0; x < result.size.x; ++x, upper += 2, lower += 2) {
-            const auto mean = [&](std::uint8_t Color32::* channel) {
-                return static_cast<std::uint8_t>(
-                    (upper[0].*channel + upper[1].*channel + lower[0].*channel + lower[1].*channel + 2) / 4);
+            // Two channels at a time, each with a spare byte above it for the sum.
+            const auto mean = [&](int shift) {
+                constexpr std::uint32_t EveryOther = 0x00FF00FF;
+                const auto pair = [&](Color32 pixel) {
+                    return std::bit_cast<std::uint32_t>(pixel) >> shift & EveryOther;
+                };
+                return ((pair(upper[0]) + pair(upper[1]) + pair(lower[0]) + pair(lower[1]) + 0x00020002) >> 2 &
+                        EveryOther)
+                       << shift;
             };
-            *target++ = {mean(&Color32::r), mean(&Color32::g), mean(&Color32::b), mean(&Color32::a)};
+            *target++ = std::bit_cast<Color32>(mean(0) | mean(8));
         }
     }
     return result;

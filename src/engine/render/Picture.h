@@ -10,6 +10,8 @@
 struct Picture {
     static Picture Blank(Vec2Int size, Color32 color = {0, 0, 0, 0});
     static Picture Load(const std::filesystem::path& file);
+    // Reads what SaveQoi wrote, several times faster than Load does.
+    static Picture LoadQoi(const std::filesystem::path& file);
     static Picture FromSvg(std::string_view svg, Vec2Int size);
 
     void SavePng(const std::filesystem::path& file) const;

@@ -10,19 +10,30 @@
 #include "engine/render/SortingGroup.h"
 #include "engine/scene/SceneManager.h"
 
+#include <malloc.h>
+
 Renderer::Renderer() {
     Listen(Engine::Phase(FramePhase::Draw), &Renderer::RunFrame);
-    Listen(SceneManager::Get().onSceneLoading, [] { Fog::Current() = {}; });
+    Listen(SceneManager::Get().onSceneLoading, [this] {
+        Fog::Current() = {};
+        sceneIsArriving = SceneManager::Get().ActiveScene() != nullptr;
+    });
     Listen(SceneManager::Get().onSceneUnloaded, [this] { sceneWasUnloaded = true; });
 }
 
 void Renderer::RunFrame() {
     statistics = {};
     auto* window = Engine::Find<Window>();
-    if (window == nullptr || !drawing || window->IsMinimized()) {
+    // The old scene leaves as the frame that brings the new one ends. A picture of both would be loaded for nothing.
+    if (std::exchange(sceneIsArriving, false) || window == nullptr || !drawing || window->IsMinimized()) {
         return;
     }
+    const bool isNewScene = sceneWasUnloaded;
     Draw(window->GetBatcher());
+    if (isNewScene) {
+        // Or the heap would hold on to the room in which the pictures were decoded.
+        malloc_trim(0);
+    }
     statistics = window->GetBatcher().Statistics();
 
     const double start = ThreadSeconds();

@@ -42,5 +42,6 @@ private:
     std::vector<Queued> queue;
     DrawStatistics statistics;
     bool drawing = true;
+    bool sceneIsArriving = false;
     bool sceneWasUnloaded = false;
 };
