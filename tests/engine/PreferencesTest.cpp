@@ -101,6 +101,22 @@ TEST_F(PreferencesTest, ATransactionLandsWholeOrNotAtAll) {
     EXPECT_EQ(save->All(), (StoredValues{{"gold", -5}, {"dice", 1}}));
 }
 
+TEST_F(PreferencesTest, ATransactionThatIsPutOffGoesWithTheNextSave) {
+    const auto putOff = [this](const char* key) {
+        Preferences::Transaction transaction(*save);
+        transaction.PutOffSave();
+        save->SetInt(key, 1);
+        save->Save();
+    };
+    putOff("kept");
+    save->Save();
+    putOff("lost");
+    save->Abandon();
+    Restart();
+
+    EXPECT_EQ(save->All(), (StoredValues{{"kept", 1}}));
+}
+
 TEST_F(PreferencesTest, ARealKillNeverSplitsATransaction) {
     for (int round = 1; round <= 12; ++round) {
         save.reset();
