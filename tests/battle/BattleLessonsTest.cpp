@@ -53,6 +53,7 @@ TEST_F(BattleLessonsTest, TheRerollHandOutlastsARerollRefusedForLockedDice) {
     Poke("Dice/Die");
     Poke("Reroll");
     Read("Rolling a 6");
+    Read("Now tap");
     EXPECT_FALSE(HandTarget());
     EXPECT_TRUE(Knows(FirstReroll | FirstHighRoll));
 }

@@ -49,7 +49,9 @@ void UITutorialForm::OnLowRoll() {
 
 void UITutorialForm::OnHighRoll() {
     Say("Rolling a 6 will activate your special ability and add 3 damage to your attack.", rollBar->GetTransform(),
-        RelativePlacement::Right);
+        RelativePlacement::Right, [this] {
+            Say("Now tap the button under an enemy to attack it.", rollBar->GetTransform(), RelativePlacement::Right);
+        });
 }
 
 void UITutorialForm::LockDiceTutorial(const std::shared_ptr<OverallAbilityResult>& roll) {
