@@ -74,25 +74,25 @@ void Bot::Move() {
 }
 
 void Bot::PlayUntil(const std::function<bool()>& goal) {
+    for (Look(); !goal(); Look()) {
+        Move();
+        CheckForHeadway();
+    }
+}
+
+void Bot::CheckForHeadway() {
     constexpr double Patience = 20 * 60;
     constexpr std::size_t MostTries = 20;
 
-    int progress = Progress();
-    std::size_t battlesAtProgress = battles.size();
-    std::size_t battleCount = battles.size();
-    double lastChange = game.SecondsPlayed();
-    for (Look(); !goal(); Look()) {
-        Move();
-        if (Progress() != progress) {
-            progress = Progress();
-            battlesAtProgress = battles.size();
-            lastChange = game.SecondsPlayed();
-        } else if (std::exchange(battleCount, battles.size()) != battles.size()) {
-            lastChange = game.SecondsPlayed();
-        }
-        if (game.SecondsPlayed() > lastChange + Patience || battles.size() > battlesAtProgress + MostTries) {
-            throw std::runtime_error(fmt::format("Stuck after {} events, looking at{}", progress, DescribeScreen()));
-        }
+    if (const int progress = Progress(); std::exchange(headway.progress, progress) != progress) {
+        headway.battlesAtProgress = battles.size();
+        headway.time = game.SecondsPlayed();
+    }
+    if (std::exchange(headway.battles, battles.size()) != battles.size()) {
+        headway.time = game.SecondsPlayed();
+    }
+    if (game.SecondsPlayed() > headway.time + Patience || battles.size() > headway.battlesAtProgress + MostTries) {
+        throw std::runtime_error(fmt::format("Stuck after {} events, looking at{}", Progress(), DescribeScreen()));
     }
 }
 

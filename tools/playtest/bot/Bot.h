@@ -37,8 +37,17 @@ public:
     Event<> onLooking;
 
 private:
+    // When the game last moved on. It outlasts a kill, or a run that is killed often could be stuck for ever.
+    struct Headway {
+        int progress = -1;
+        std::size_t battles = 0;
+        std::size_t battlesAtProgress = 0;
+        double time = 0;
+    };
+
     void Look();
     void Move();
+    void CheckForHeadway();
     bool AnswerPrompt();
     bool FollowHand();
     void WatchBattle();
@@ -49,5 +58,6 @@ private:
     Ref<Scene> recordedScene;
     Ref<Scene> seenScene;
     double arrivedAt = 0;
+    Headway headway;
     Subscription watching;
 };
