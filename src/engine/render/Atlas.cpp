@@ -17,6 +17,7 @@ constexpr int Cell = 4;
 constexpr int Margin = 2;
 constexpr int LargestSharedArea = 1'200'000;
 constexpr int SmallestBackdropArea = 400'000;
+constexpr int SmallestOutlinedArea = 8000;
 constexpr int FramesKept = 300;
 
 unsigned CreateTexture(Vec2Int size) {
@@ -90,7 +91,8 @@ const AtlasRegion& Atlas::Add(Key key, const Picture& picture) {
     Write(1, at / 2, padded.Halved());
 
     const Rect uv{at + Margin + Vec2Int(0, picture.size.y), {picture.size.x, -picture.size.y}};
-    return (entries[key] = {{ownTexture, uv, isBackdrop}, area, frame}).region;
+    const auto outline = area > SmallestOutlinedArea && !isBackdrop ? TraceOutline(picture, Margin + 1) : std::nullopt;
+    return (entries[key] = {{ownTexture, uv, isBackdrop, outline}, area, frame}).region;
 }
 
 Vec2Int Atlas::Reserve(Vec2Int size) {

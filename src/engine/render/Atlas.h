@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/Picture.h"
+#include "engine/render/Outline.h"
 
 #include <unordered_map>
 
@@ -12,6 +12,8 @@ struct AtlasRegion {
     Rect uv;
     // Large, and without a transparent pixel.
     bool isBackdrop = false;
+    // Only for a picture that is large enough to gain by it.
+    std::optional<Outline> outline;
 };
 
 // The pictures now in video memory. Sprites and glyphs are packed into one growing page as they are first drawn, so a

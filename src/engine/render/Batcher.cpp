@@ -164,7 +164,19 @@ void Batcher::Draw(std::span<const Vertex> vertices, std::span<const VertexIndex
 }
 
 void Batcher::DrawRect(const Rect& rect, const Sprite* sprite, const DrawState& state) {
-    Draw(MakeQuad(rect), QuadIndices, sprite, state);
+    static constexpr std::array<VertexIndex, 18> OutlineIndices{0, 1, 2, 2, 3, 4, 4, 5, 6, 6, 7, 0, 0, 2, 4, 4, 6, 0};
+    if (state.tint.a <= 0) {
+        return;
+    }
+    const AtlasRegion& region = Region(sprite);
+    if (!region.outline) {
+        Draw(MakeQuad(rect), QuadIndices, region, state);
+        return;
+    }
+    std::array<Vertex, std::tuple_size_v<Outline>> corners;
+    std::ranges::transform(*region.outline, corners.begin(),
+                           [&rect](Vec2 at) { return Vertex{Vec3(rect.At(at), 0), {}, at}; });
+    Draw(corners, OutlineIndices, region, state);
 }
 
 void Batcher::PushMask(std::span<const Vertex> vertices, std::span<const VertexIndex> indices, const Sprite* sprite,

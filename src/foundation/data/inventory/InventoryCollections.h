@@ -15,7 +15,6 @@ public:
     bool HasItem(const PlayerInventoryItemObject& item) const { return std::ranges::count(items, &item) > 0; }
 
 protected:
-    // Takes the authored list, without its empty entries.
     template <class Item>
     void Hold(std::vector<Item*>& list) {
         items.assign(list.begin(), list.end());
