@@ -7,6 +7,7 @@
 #include "battle/rules/characters/PlayerCharacter.h"
 #include "engine/content/Content.h"
 #include "engine/core/Screen.h"
+#include "foundation/services/OverlayCards.h"
 #include "foundation/start/StartForms.h"
 #include "meta/hud/GrandObjectiveCompleteForm.h"
 #include "meta/screens/UIBattleSpoilsForm.h"
@@ -127,6 +128,9 @@ bool Bot::AnswerPrompt() {
         return true;
     };
 
+    if (const std::vector<NoticeCard*> overlays = OwnersOfControls<NoticeCard>(); !overlays.empty()) {
+        return answer(overlays.front());
+    }
     if (IsInScene("Start")) {
         if (const std::optional<Vec2> accept = Playtest::Locate("\"ACCEPT\"", true)) {
             game.Tap(*accept);

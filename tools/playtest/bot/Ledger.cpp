@@ -42,3 +42,14 @@ Ledger Ledger::Read() {
 int Ledger::Difference(const Ledger& other, bool progressToo) const {
     return Mismatch(wealth, other.wealth) + (progressToo ? Mismatch(progress, other.progress) : 0);
 }
+
+bool Ledger::IsBetween(const Ledger& before, const Ledger& after) const {
+    const auto matches = [this](const Ledger& side, const Ledger& otherSide) {
+        return wealth == side.wealth && std::ranges::all_of(progress, [&](const auto& entry) {
+                   const auto& [name, amount] = entry;
+                   const bool standsAlone = name.ends_with("Timer") || name.find("Tutorial") != std::string::npos;
+                   return amount == side.progress.at(name) || (standsAlone && amount == otherSide.progress.at(name));
+               });
+    };
+    return matches(before, after) || matches(after, before);
+}

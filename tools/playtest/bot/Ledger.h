@@ -12,6 +12,10 @@ public:
     // How many dice and units of resources differ, and with `progressToo`, levels, flags and events.
     int Difference(const Ledger& other, bool progressToo) const;
 
+    // Whether this is one of the two, as a whole. Timers and the lessons' bookkeeping are saved in steps of their own,
+    // so each of those may be on either side.
+    bool IsBetween(const Ledger& before, const Ledger& after) const;
+
 private:
     std::map<std::string, int> wealth;
     std::map<std::string, int> progress;

@@ -14,8 +14,7 @@ struct Killed {};
 bool HasReached(const std::string& goal) {
     const auto& tutorial = Hands::Read<TutorialState>();
     if (goal == "first-battle") {
-        const auto* victory = Hands::VisibleForm<UI::Forms::UIVictoryForm>();
-        return victory != nullptr && !Hands::LiveControls(*victory).empty();
+        return Hands::VisibleForm<UI::Forms::UIVictoryForm>() != nullptr;
     }
     if (goal == "village") {
         return tutorial.IsComplete(ETutorialStep::FirstMetaTutorial) && Hands::IsInScene("World");

@@ -15,6 +15,7 @@ struct CampaignOptions {
 };
 
 void RunCampaign(Playtest& game, Report& report, const CampaignOptions& options);
+void RunKills(const LaunchOptions& options, Report& report, int times);
 void RunMonkey(Playtest& game, Report& report, float minutes);
 
 // Given a save folder, it starts from copies of that instead of playing the campaign first.

@@ -52,6 +52,12 @@ Command AddBenchCommand(CLI::App& command) {
     return [only](const LaunchOptions& launch, Report& report) { RunBench(launch, report, *only); };
 }
 
+Command AddKillCommand(CLI::App& command) {
+    const auto times = std::make_shared<int>(200);
+    command.add_option("--times", *times, "Kills, over as many campaigns as that takes")->check(CLI::PositiveNumber);
+    return [times](const LaunchOptions& launch, Report& report) { RunKills(launch, report, *times); };
+}
+
 // Runs a command, and prints its report as the last line of output.
 bool Run(const Command& command, const LaunchOptions& options) {
     Report report{{"ok", false}, {"errors", 0}};
@@ -92,6 +98,7 @@ int main(int argc, char** argv) { // NOLINT(bugprone-exception-escape)
     add("script", "Plays a script of steps", AddScriptCommand);
     add("campaign", "Lets a bot play from a new save", AddCampaignCommand);
     add("monkey", "Taps at random, then checks that the bot can go on", AddMonkeyCommand);
+    add("kill", "Kills real processes as the bot plays, and audits each save", AddKillCommand);
     add("bench", "Measures start-up, frames, scene changes and memory", AddBenchCommand);
     CLI11_PARSE(commandLine, argc, argv);
 
