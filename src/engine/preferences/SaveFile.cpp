@@ -5,7 +5,6 @@
 
 #include <cmath>
 #include <limits>
-#include <optional>
 #include <utility>
 
 namespace {
@@ -50,11 +49,8 @@ public:
         return text != nullptr ? std::string(text, sqlite3_column_bytes(statement, column)) : std::string();
     }
 
-    std::optional<StoredValue> Value(int column) {
+    StoredValue Value(int column) {
         const int type = sqlite3_column_type(statement, column);
-        if (type == SQLITE_TEXT) {
-            return Text(column);
-        }
         if (type == SQLITE_INTEGER && std::in_range<int>(sqlite3_column_int64(statement, column))) {
             return sqlite3_column_int(statement, column);
         }
@@ -62,7 +58,7 @@ public:
         if (type == SQLITE_FLOAT && std::abs(real) <= std::numeric_limits<float>::max()) {
             return static_cast<float>(real);
         }
-        return std::nullopt;
+        return Text(column);
     }
 
 private:
@@ -122,9 +118,7 @@ StoredValues SaveFile::Read() {
     }
     StoredValues values;
     for (Statement rows(database.get(), "SELECT key, value FROM preferences"); rows.Step();) {
-        if (auto value = rows.Value(1)) {
-            values.emplace(rows.Text(0), std::move(*value));
-        }
+        values.emplace(rows.Text(0), rows.Value(1));
     }
     Execute("PRAGMA synchronous = NORMAL");
     sqlite3_db_config(database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);

@@ -34,7 +34,7 @@ public:
     // Writes a complete new file, which takes the place of `path` in one step.
     static void Create(const std::filesystem::path& path, const StoredValues& values);
 
-    // Checks the whole file and reads it. Values that the game could not have written are left out.
+    // Checks the whole file and reads it. Values that the game could not have written come as text.
     StoredValues Read();
 
     // Stores the changed keys, all or none. A key that is not among the values is deleted.

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -18,6 +19,9 @@ std::filesystem::path SaveFolder::Default() {
 }
 
 SaveFolder::SaveFolder(std::filesystem::path folder) : path(std::move(folder)) {
+    // A limit on file sizes is to fail the write, as a full disk does, and not to end the process.
+    std::signal(SIGXFSZ, SIG_IGN);
+
     // A folder that cannot be made is no reason not to play: the player is told when saving fails.
     std::error_code ignored;
     std::filesystem::create_directories(path, ignored);

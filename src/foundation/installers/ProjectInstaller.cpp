@@ -10,6 +10,7 @@
 #include "engine/scene/SceneObject.h"
 #include "foundation/data/inventory/PlayerInventoryItemObject.h"
 #include "foundation/data/inventory/ScriptableInventoryDataFetcher.h"
+#include "foundation/data/progress/SaveRepair.h"
 #include "foundation/data/progress/TutorialState.h"
 #include "foundation/services/FocusHelper.h"
 #include "foundation/services/time/TimeManager.h"
@@ -41,6 +42,7 @@ void ProjectInstaller::Describe(Fields& fields) {
 void ProjectInstaller::InstallBindings(Container& container) {
     Log::Info("[INSTALLER] Installing project");
     projectDataFetcher->InitializeDataFetcher();
+    Data::SaveRepair(*projectDataFetcher, *chapterCollection, *tutorialState).Run();
     DI::Signals::ProjectSignalInstaller().InstallBindings(container);
     container
         .BindFrom<Utility::FocusHelper>([](Container& scope) -> auto& {

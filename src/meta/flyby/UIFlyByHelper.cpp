@@ -47,7 +47,7 @@ void UIFlyByHelper::Initialize() {
 Task<> UIFlyByHelper::Give(Ref<Transform> source, PlayerInventoryCurrencyObject* currency, int amount) {
     auto& preferences = Engine::Service<Preferences>();
     const std::string key = InFlightKey(*currency);
-    preferences.SetInt(key, Utility::Saturate(std::int64_t{preferences.GetInt(key)} + amount));
+    preferences.SetInt(key, Utility::Saturate(std::int64_t{std::max(0, preferences.GetInt(key))} + amount));
     preferences.Save();
 
     const Ref<Transform> target = currency->CurrentFlyByTarget();

@@ -32,7 +32,7 @@ DisplayGuideHandSignal HandAtUpgradeButton(const Ref<UIBuildingFormBase>& form, 
 GuideChain RaiseLevel(const GuideContext& context, GuideStep step, const ScriptableBuilding& building,
                       const PlayerInventoryItemObject& item, int level) {
     return context.Hand(std::move(step), [&building, &item, level] {
-        return HandAtUpgradeButton(building.MainForm(), [&item, level] { return item.Amount() == level; });
+        return HandAtUpgradeButton(building.MainForm(), [&item, level] { return item.Amount() >= level; });
     });
 }
 
@@ -100,7 +100,7 @@ void ScriptableLevelHeroGuide::Describe(Fields& fields) {
 
 GuideChain ScriptableLevelHeroGuide::GetLinkedGuideAction(const GuideContext& context,
                                                           ETutorialStep completeStep) const {
-    const GuideChain open = hero->Amount() != level ? OpenMainForm(context, *castle, "Press castle") : nullptr;
+    const GuideChain open = hero->Amount() < level ? OpenMainForm(context, *castle, "Press castle") : nullptr;
     if (!open) {
         return nullptr;
     }
@@ -117,7 +117,7 @@ void ScriptableUpgradeWeaponGuide::Describe(Fields& fields) {
 
 GuideChain ScriptableUpgradeWeaponGuide::GetLinkedGuideAction(const GuideContext& context,
                                                               ETutorialStep completeStep) const {
-    const GuideChain open = weapon->Amount() != level ? OpenMainForm(context, *armory, "Press armory") : nullptr;
+    const GuideChain open = weapon->Amount() < level ? OpenMainForm(context, *armory, "Press armory") : nullptr;
     if (!open) {
         return nullptr;
     }
@@ -157,7 +157,7 @@ void ScriptableSkipGuide::Describe(Fields& fields) {
 GuideChain ScriptableSkipGuide::GetLinkedGuideAction(const GuideContext& context, ETutorialStep completeStep) const {
     const auto finished = [this] { return building->Level() >= level; };
     const GuideChain open =
-        building->Level() != level ? OpenRing(context, *building, "Press building", finished) : nullptr;
+        building->Level() < level ? OpenRing(context, *building, "Press building", finished) : nullptr;
     if (!open) {
         return nullptr;
     }
@@ -188,7 +188,7 @@ void ScriptableUpgradeBuildingGuide::Describe(Fields& fields) {
 GuideChain ScriptableUpgradeBuildingGuide::GetLinkedGuideAction(const GuideContext& context,
                                                                 ETutorialStep completeStep) const {
     const Ref<UIUpgradeableBuildingActionBase> ring = RingOf(context, *building);
-    if (!ring || building->Amount() == level ||
+    if (!ring || building->Amount() >= level ||
         (completeIfNotAfforable && completeEarly && !building->CanAffordUpgrade())) {
         return nullptr;
     }

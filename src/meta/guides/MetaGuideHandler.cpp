@@ -100,8 +100,10 @@ void MetaGuideHandler::OnDiceAdded() {
         StartGuide(fallbackGuide, false, ETutorialStep::None);
     } else {
         const std::span<ScriptableMetaGuide* const> steps = list->Steps();
-        const int done = std::clamp(tutorialState->MetaTutorialStep(), 0, static_cast<int>(steps.size()));
-        StartGuide(steps.subspan(done), true, list->TutorialStep());
+        if (const int done = tutorialState->MetaTutorialStep(); done < 0 || done >= std::ssize(steps)) {
+            tutorialState->SetMetaTutorialStep(0);
+        }
+        StartGuide(steps.subspan(tutorialState->MetaTutorialStep()), true, list->TutorialStep());
     }
 }
 

@@ -45,7 +45,8 @@ void CoreTutorialHandler::OnPlayerRoll(const PlayerRolledSignal& signal) {
 
 void CoreTutorialHandler::OnEventFinished(const EventFinishedSignal& signal) {
     if (dynamic_cast<ABattleEventData*>(signal.EventData.Get()) != nullptr) {
-        tutorialState->Set(tutorialState->IsComplete(FirstVictory) ? SecondVictory : FirstVictory);
+        // A hero who wins before every lesson has come up is not sent back to the first battle for ever.
+        tutorialState->Set(tutorialState->IsComplete(FirstVictory) ? SecondVictory : FirstBattleLesson);
     }
 }
 

@@ -18,6 +18,9 @@ namespace Data {
 
 namespace {
 
+// A clock that is set back lengthens an upgrade. Set back by more than this, perhaps by years, it ends it.
+constexpr std::chrono::hours LongestClockCorrection{2};
+
 // The requirements of a stage whose item is a Kind. A view, as the village asks for them every frame.
 template <class Kind>
 auto OfKind(const BuildingStage* stage) {
@@ -53,7 +56,8 @@ void ScriptableBuilding::OnValidate(Validation& validation) {
 }
 
 TimeSpan ScriptableBuilding::RemainingTime() const {
-    return Utility::ConvertFromUnixTimestamp(progressCompletionTime->Amount()) - Time::UtcNow();
+    const TimeSpan remaining = Utility::ConvertFromUnixTimestamp(progressCompletionTime->Amount()) - Time::UtcNow();
+    return remaining <= CurrentBuildingStage()->UpgradeTime() + LongestClockCorrection ? remaining : TimeSpan(0);
 }
 
 int ScriptableBuilding::Level() const {

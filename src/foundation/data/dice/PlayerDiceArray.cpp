@@ -29,7 +29,7 @@ int Number(const Json& number) {
 
 bool IsDie(const Json& die) {
     const Json& type = Member(die, "diceType");
-    return type.is_number_integer() && Number(type) >= 0 && Number(type) <= static_cast<int>(DiceType::Gold) &&
+    return type.is_number_integer() && Number(type) > 0 && Number(type) <= static_cast<int>(DiceType::Gold) &&
            Member(die, "value").is_number_integer();
 }
 

@@ -1,12 +1,8 @@
 #include "foundation/data/inventory/PreferencesInventoryDataFetcher.h"
 
-#include "engine/core/Log.h"
 #include "foundation/data/inventory/PlayerInventoryArray.h"
 #include "foundation/data/inventory/PlayerInventoryItemObject.h"
-
-#include <fmt/format.h>
-
-#include <variant>
+#include "foundation/data/progress/SaveRepair.h"
 
 namespace Data::Inventory {
 
@@ -43,18 +39,9 @@ bool PreferencesInventoryDataFetcher::Initialized(const PlayerInventoryArrayBase
 
 void PreferencesInventoryDataFetcher::KeepAsideIfDamaged(const PlayerInventoryArrayBase& array) {
     const std::string& key = array.AssetName();
-    if (!preferences.HasKey(key) || array.CanRead(preferences.GetString(key))) {
-        return;
+    if (preferences.HasKey(key) && !array.CanRead(preferences.GetString(key))) {
+        SaveRepair::KeepAside(preferences, key);
     }
-    std::string asideKey = key + ".damaged";
-    for (int number = 2; preferences.HasKey(asideKey); ++number) {
-        asideKey = fmt::format("{}.damaged{}", key, number);
-    }
-    Log::Warning("[DATA] The stored {} cannot be read, and is kept as {}", key, asideKey);
-    const Preferences::Transaction transaction(preferences);
-    preferences.SetString(
-        asideKey, std::visit([](const auto& value) { return fmt::to_string(value); }, preferences.All().at(key)));
-    preferences.Delete(key);
 }
 
 } // namespace Data::Inventory

@@ -21,7 +21,6 @@ public:
     bool Initialized(const PlayerInventoryArrayBase& array) override;
 
 private:
-    // Moves a value that cannot be read to a key of its own, where no later write will destroy it.
     void KeepAsideIfDamaged(const PlayerInventoryArrayBase& array);
 
     Preferences& preferences = Engine::Service<Preferences>();

@@ -27,6 +27,7 @@ public:
     void InitializeDataFetcher();
 
     IInventoryDataFetcher& ParentFetcher();
+    const std::vector<PlayerInventoryObjectCollectionBase*>& ManageCollections() const { return manageCollections; }
 
     int Get(const PlayerInventoryItemObject& item) override;
     void Set(const PlayerInventoryItemObject& item, int amount) override;
