@@ -26,7 +26,7 @@ echo 'objects: [{name: Top, Canvas: {sortOrder: high}}, {name: Other, Canvass: {
 refuses 'Spare.yaml:1: Top: sortOrder: expected' 3 "$game" --save-dir save --content faulty --content "${game%/*}/content"
 refuses 'OpenGL ES 3.0 is not available' 1 env __EGL_VENDOR_LIBRARY_FILENAMES=/nonexistent "$game" --save-dir save
 
-"$game" --save-dir save >first 2>&1 &
+"$game" --save-dir save --log-level info >first 2>&1 &
 first=$!
 trap 'kill "$first" 2>/dev/null; rm -rf "$folder"' EXIT
 for _ in {1..600}; do
