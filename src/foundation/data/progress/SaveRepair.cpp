@@ -23,6 +23,7 @@ namespace Data {
 namespace {
 
 constexpr int AllLessons = static_cast<int>(ETutorialStep::All);
+constexpr int VillageLessons = static_cast<int>(ETutorialStep::Meta);
 
 std::string TextOf(const StoredValue& value) {
     return std::visit([](const auto& held) { return fmt::to_string(held); }, value);
@@ -72,6 +73,8 @@ void SaveRepair::Run() {
     for (const PlayerInventoryItemObject* item : items) {
         mended |= MendAmount(*item);
     }
+    // The village's lessons end in the first chapter. Given later, they would send the hero back along the road.
+    mended |= chapters.Index() > 0 && (tutorialState.Amount() & VillageLessons) != VillageLessons;
     // The lessons count on what the player is known to own, and would wait for ever without it.
     if (mended) {
         tutorialState.SetAmount(AllLessons);
@@ -81,7 +84,6 @@ void SaveRepair::Run() {
     }
 
     // The lessons hand out the building permits and the first objective.
-    constexpr int VillageLessons = static_cast<int>(ETutorialStep::Meta);
     if ((tutorialState.Amount() & VillageLessons) != VillageLessons) {
         return;
     }
