@@ -9,9 +9,7 @@ class Animated : public Component {
 public:
     void Describe(Fields& fields) override;
 
-    float Speed() const { return speed; }
     void SetSpeed(float value) { speed = std::max(value, 0.0F); }
-    void SetClock(Clock value) { clock = value; }
 
     // Raised with the name of each event that a clip passes.
     Event<const std::string&> onEvent;

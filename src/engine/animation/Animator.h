@@ -22,7 +22,6 @@ public:
 
     // A trigger waits until a transition uses it up.
     void SetTrigger(std::string_view name) { SetBool(name, true); }
-    void ResetTrigger(std::string_view name) { SetBool(name, false); }
 
     // Takes effect at once.
     void Play(std::string_view state, int layer = 0, float normalizedTime = 0);

@@ -9,7 +9,6 @@ public:
     void OnValidate(Validation& validation) override;
 
     // The clip of the next Play().
-    const AnimationClip* Clip() const { return clip; }
     void SetClip(const AnimationClip* value) { clip = value; }
 
     // Starts from the beginning, and shows the first pose at once.

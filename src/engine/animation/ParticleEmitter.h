@@ -22,7 +22,6 @@ public:
 
     // True until the last particle of this emitter must have died.
     bool IsPlaying() const { return emitting || afterglow > 0; }
-    int ParticleCount() const { return static_cast<int>(particles.size()); }
 
     const Sprite* GetSprite() const { return sprite; }
     bool IsAdditive() const { return additive; }

@@ -32,10 +32,6 @@ Tween Tween::Keep() const {
     return Set(&TweenState::kept, true);
 }
 
-Tween Tween::OnPlay(std::function<void()> callback) const {
-    return Set(&TweenState::onPlay, std::move(callback));
-}
-
 Tween Tween::OnUpdate(std::function<void()> callback) const {
     return Set(&TweenState::onUpdate, std::move(callback));
 }

@@ -26,8 +26,6 @@ public:
     // Stays active after completing, to be played again.
     Tween Keep() const;
 
-    // Runs as the tween first moves.
-    Tween OnPlay(std::function<void()> callback) const;
     Tween OnUpdate(std::function<void()> callback) const;
     Tween OnComplete(std::function<void()> callback) const;
 
@@ -49,9 +47,6 @@ public:
 
     bool IsActive() const { return Live() != nullptr; }
     bool IsPlaying() const { return IsActive() && state->playing; }
-
-    // Seconds from the start, over all loops.
-    float Elapsed() const { return IsActive() ? static_cast<float>(state->elapsed) : 0; }
 
     // Resumes once the tween has ended, or has arrived at the end that it was heading for.
     Wait operator co_await() const;

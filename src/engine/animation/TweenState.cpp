@@ -43,10 +43,6 @@ void TweenState::Seek(double time) {
     if (!begun) {
         begun = true;
         Begin();
-        Call(onPlay);
-        if (!IsActive() || complete) {
-            return;
-        }
     }
 
     const bool atEnd = time + Tolerance >= TotalDuration();

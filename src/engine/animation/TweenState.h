@@ -63,7 +63,6 @@ private:
     bool complete = false;
     bool kept = false;
     bool nested = false;
-    std::function<void()> onPlay;
     std::function<void()> onUpdate;
     std::function<void()> onComplete;
 };

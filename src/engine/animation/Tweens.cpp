@@ -31,10 +31,6 @@ ValueTween<float> ScaleAxis(Transform& transform, int axis, float to, float dura
 
 namespace Tweens {
 
-ValueTween<Vec3> Move(Transform& transform, Vec3 to, float duration) {
-    return Property(transform, &Transform::Position, &Transform::SetPosition, to, duration);
-}
-
 ValueTween<Vec3> MoveLocal(Transform& transform, Vec3 to, float duration) {
     return Property(transform, &Transform::LocalPosition, &Transform::SetLocalPosition, to, duration);
 }
@@ -65,10 +61,6 @@ ValueTween<Vec2> SizeDelta(RectTransform& rect, Vec2 to, float duration) {
 
 ValueTween<Color> Tint(Graphic& graphic, Color to, float duration) {
     return Property(graphic, &Graphic::GetColor, &Graphic::SetColor, to, duration);
-}
-
-ValueTween<Color> Tint(SpriteRenderer& renderer, Color to, float duration) {
-    return Field(renderer, renderer.color, to, duration);
 }
 
 ValueTween<float> Fade(Graphic& graphic, float to, float duration) {

@@ -20,7 +20,6 @@ ValueTween<T> Value(const Tracked& target, typename ValueTween<T>::Getter get, t
     return {target, std::move(get), std::move(set), to, duration};
 }
 
-ValueTween<Vec3> Move(Transform& transform, Vec3 to, float duration);
 ValueTween<Vec3> MoveLocal(Transform& transform, Vec3 to, float duration);
 ValueTween<Vec2> MoveAnchored(RectTransform& rect, Vec2 to, float duration);
 
@@ -36,7 +35,6 @@ ValueTween<Quat> RotateLocal(Transform& transform, Quat to, float duration);
 ValueTween<Vec2> SizeDelta(RectTransform& rect, Vec2 to, float duration);
 
 ValueTween<Color> Tint(Graphic& graphic, Color to, float duration);
-ValueTween<Color> Tint(SpriteRenderer& renderer, Color to, float duration);
 ValueTween<float> Fade(Graphic& graphic, float to, float duration);
 ValueTween<float> Fade(SpriteRenderer& renderer, float to, float duration);
 ValueTween<float> Fade(CanvasGroup& group, float to, float duration);

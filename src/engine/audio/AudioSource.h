@@ -16,14 +16,11 @@ public:
     const AudioClip* Clip() const { return clip; }
     void SetClip(const AudioClip* value) { clip = value; }
 
-    MixerGroup* Group() const { return group; }
     void SetGroup(MixerGroup* value);
 
-    bool Loop() const { return loop; }
     void SetLoop(bool value) { loop = value; }
 
     // Seconds into the clip at which it begins.
-    float StartTime() const { return startTime; }
     void SetStartTime(float seconds) { startTime = seconds; }
 
     float Volume() const { return volume; }

@@ -34,7 +34,6 @@ public:
     // The window was closed, or the process was told to end.
     bool QuitRequested() const { return quitRequested; }
     bool IsMinimized() const { return minimized; }
-    bool IsOffscreen() const { return offscreen; }
 
     Batcher& GetBatcher() { return *batcher; }
 

@@ -13,7 +13,6 @@ public:
     static Renderer& Get() { return Engine::Service<Renderer>(); }
 
     // While drawing is off, frames run but nothing is shown.
-    bool IsDrawing() const { return drawing; }
     void SetDrawing(bool value) { drawing = value; }
 
     // Draws things as they stand, even while drawing is off, and returns the picture. Throws without a window.

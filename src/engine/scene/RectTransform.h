@@ -42,7 +42,6 @@ public:
 
     RectTransform* AsRect() override { return this; }
 
-    const Placement& GetPlacement() const { return placement; }
     void SetPlacement(const Placement& value);
 
     Vec2 AnchorMin() const { return placement.anchorMin; }

@@ -28,9 +28,6 @@ public:
     int SortOrder() const { return sortOrder; }
     void SetSortOrder(int value) { sortOrder = value; }
 
-    // Whether the pointer can hit anything on this canvas.
-    bool ReceivesRaycasts() const { return receivesRaycasts; }
-
     // Appends the graphics under a screen point, front to back.
     void Raycast(Vec2 point, std::vector<Graphic*>& hits) const;
 
@@ -48,5 +45,6 @@ private:
 
     int sortOrder = 0;
     bool overrideSorting = false;
+    // Whether the pointer can hit anything on this canvas.
     bool receivesRaycasts = true;
 };

@@ -23,7 +23,6 @@ public:
     // What the tags refer to; null if there are no tags.
     virtual const MarkupSheet* Sheet() const { return nullptr; }
 
-    TextAlignment Alignment() const { return options.alignment; }
     void SetAlignment(TextAlignment value);
 
     float PreferredSize(int axis) override;

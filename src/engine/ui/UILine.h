@@ -12,7 +12,6 @@ public:
     void SetPoints(std::vector<Vec2> value);
 
     // How many quads each stretch between two points is cut into, or the whole of a curve.
-    float Resolution() const { return resolution; }
     void SetResolution(float value);
 
 protected:

@@ -10,7 +10,6 @@ public:
     void Describe(Fields& fields) override;
 
     // Whether the one that is on may be switched off.
-    bool AllowSwitchOff() const { return allowSwitchOff; }
     void SetAllowSwitchOff(bool value) { allowSwitchOff = value; }
 
     bool AnyTogglesOn() const;
@@ -33,9 +32,6 @@ public:
 
     void SetGroup(ToggleGroup* value);
 
-    // Active while the toggle is on; may be null.
-    Graphic* GetGraphic() const { return graphic.Get(); }
-
     void OnPointerClick(const PointerEvent& event) override;
 
     Event<bool> onValueChanged;
@@ -44,6 +40,7 @@ protected:
     void OnEnable() override;
 
 private:
+    // Active while the toggle is on; may be null.
     Ref<Graphic> graphic;
     Ref<ToggleGroup> group;
     bool isOn = false;

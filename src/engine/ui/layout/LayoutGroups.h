@@ -19,7 +19,6 @@ class LayoutGroup : public Component {
 public:
     void Describe(Fields& fields) override;
 
-    ChildAlignment GetChildAlignment() const { return childAlignment; }
     void SetChildAlignment(ChildAlignment value);
 
     virtual float PreferredSize(int axis) = 0;
@@ -88,7 +87,6 @@ public:
     float PreferredSize(int axis) override;
     void Arrange(int axis) override;
 
-    Corner StartCorner() const { return startCorner; }
     void SetStartCorner(Corner value);
 
 private:
