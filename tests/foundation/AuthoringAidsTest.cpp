@@ -2,7 +2,10 @@
 #include "engine/render/Camera.h"
 #include "engine/render/DebugLines.h"
 #include "foundation/services/authoring/Bezier.h"
+#include "foundation/services/authoring/GizmosUtilities.h"
 #include "support/EngineTest.h"
+
+#include <span>
 
 namespace {
 
@@ -29,6 +32,42 @@ VolumeVisualizer:
         EXPECT_FALSE(glm::any(glm::isnan(line.to)));
     }
     EXPECT_EQ(DebugLines::Labels().front().text, "Size: (1.0, 1.0, 1.0)");
+}
+
+TEST_F(AuthoringAidsTest, ACircleClosesInItsPlaneAndACurveJoinsItsEnds) {
+    DebugLines::SetOn(true);
+    const Utility::GizmosUtilities pen;
+    pen.DrawBezier({0, 0, 0}, {0, 4, 0}, {4, 4, 0}, {4, 0, 0}, 2);
+    const Vec3 center(5, 1, 0);
+    pen.DrawCircleXZ(center, 2);
+
+    const auto& lines = DebugLines::Lines();
+    ASSERT_EQ(lines.size(), 2 + 63);
+    EXPECT_EQ(lines[0].to, Vec3(2, 3, 0));
+    EXPECT_EQ(lines[1].from, lines[0].to);
+    EXPECT_EQ(lines[1].to, Vec3(4, 0, 0));
+    EXPECT_EQ(lines.back().to, lines[2].from);
+    for (const DebugLines::Line& line : std::span(lines).subspan(2)) {
+        EXPECT_NEAR(glm::distance(line.to, center), 2, 0.001F);
+        EXPECT_NEAR(line.to.y, center.y, 0.001F);
+    }
+}
+
+TEST_F(AuthoringAidsTest, AMeshVolumeOutlinesItsTrianglesAndAMissingMeshNothing) {
+    DebugLines::SetOn(true);
+    Spawn(R"(
+VolumeVisualizer:
+  volumeConfigs:
+  - volumes:
+    - type: WireMesh
+      bounds: {center: [0, 0, 1], extents: 2}
+      mesh: {vertices: [[0, 0, 0], [1, 0, 0], [0, 1, 0]], uv: [[0, 0], [1, 0], [0, 1]], triangles: [0, 1, 2]}
+    - {type: Mesh})");
+    RunFrames();
+    const auto& lines = DebugLines::Lines();
+    ASSERT_EQ(lines.size(), 3 + 2 * 3 * 3);
+    EXPECT_THAT((std::array{lines[0].to, lines[1].to, lines[2].to}),
+                testing::ElementsAre(Vec3(2, 0, 1), Vec3(0, 2, 1), Vec3(0, 0, 1)));
 }
 
 TEST_F(AuthoringAidsTest, TheTestDieReturnsFromTheGroundAndSinksIntoATarget) {

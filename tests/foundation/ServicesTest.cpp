@@ -1,6 +1,8 @@
 #include "engine/camera/CameraDriver.h"
 #include "engine/di/Installer.h"
 #include "engine/di/SignalBus.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/controls/Button.h"
 #include "foundation/services/SkippableSequence.h"
 #include "foundation/services/TapHandlers.h"
@@ -8,6 +10,7 @@
 #include "foundation/services/cameras/SkippableCamera.h"
 #include "foundation/services/time/TimeManager.h"
 #include "foundation/signals/ProjectSignals.h"
+#include "foundation/signals/SignalInstallers.h"
 #include "foundation/start/SceneLoader.h"
 #include "support/EngineTest.h"
 
@@ -16,7 +19,19 @@ namespace {
 using Utility::SceneLoader;
 using Utility::TimeManager::TimeManager;
 
-class FoundationServicesTest : public EngineTest {};
+class FoundationServicesTest : public EngineTest {
+protected:
+    static SignalBus& BindSignalBus() {
+        Project().Bind<SignalBus>();
+        return Project().Resolve<SignalBus>();
+    }
+
+    static TimeManager& BindTimeManager() {
+        BindSignalBus().Declare<PauseGameSignal, ResumeGameSignal, ExitGameSignal>();
+        Project().Bind<TimeManager>();
+        return Project().Resolve<TimeManager>();
+    }
+};
 
 TEST_F(FoundationServicesTest, ADoubleTapChangesSceneOnceAndAFailedLoadKeepsTheOldScene) {
     AddFile("scenes/Meta.yaml", "objects: []");
@@ -75,11 +90,8 @@ TEST_F(FoundationServicesTest, TheTutorialOverlayLetsThroughOnlyTapsOnItsTargets
 }
 
 TEST_F(FoundationServicesTest, APauseStopsTimeAndHoldsAFreezeEvenAfterAnExit) {
-    Project().Bind<SignalBus>();
+    TimeManager& time = BindTimeManager();
     auto& signalBus = Project().Resolve<SignalBus>();
-    signalBus.Declare<PauseGameSignal, ResumeGameSignal, ExitGameSignal>();
-    Project().Bind<TimeManager>();
-    auto& time = Project().Resolve<TimeManager>();
 
     signalBus.Fire<PauseGameSignal>();
     EXPECT_EQ(Time::Scale(), 0);
@@ -98,6 +110,85 @@ TEST_F(FoundationServicesTest, APauseStopsTimeAndHoldsAFreezeEvenAfterAnExit) {
     EXPECT_FLOAT_EQ(Time::Scale(), 0.01F);
     RunFor(0.2F);
     EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(FoundationServicesTest, AConditionalFreezeLastsHalfASecondAndThenAsLongAsItsCondition) {
+    auto& freeze = BindTimeManager().Freeze();
+    CancellationSource source;
+    bool holds = false;
+    const auto scaleAfter = [this](float seconds) {
+        RunFor(seconds);
+        return Time::Scale();
+    };
+    const auto start = [&] { owner.Start(freeze.FreezeWhile([&] { return holds; }, source.Token())); };
+
+    start();
+    EXPECT_FLOAT_EQ(scaleAfter(0.4F), 0.01F);
+    holds = true;
+    EXPECT_FLOAT_EQ(scaleAfter(2), 0.01F);
+    holds = false;
+    EXPECT_EQ(scaleAfter(0.05F), 1);
+
+    holds = true;
+    start();
+    EXPECT_FLOAT_EQ(scaleAfter(1), 0.01F);
+    source.Cancel();
+    EXPECT_EQ(scaleAfter(0.05F), 1);
+}
+
+#if QUARNEL_DEVELOPMENT
+TEST_F(FoundationServicesTest, TheDebugKeysStepTheSpeedWithinItsRange) {
+    BindTimeManager();
+    SceneObject& view = Spawn(R"(
+rect: stretch
+Canvas: {}
+TimeScaleDebug: {background: Bar, label: Text}
+children:
+- name: Bar
+  active: false
+  rect: stretch
+  Image: {}
+  children: [{name: Text, rect: stretch, Label: {style: text/small}}])");
+    const auto press = [&](Key key, int times) {
+        for (int i = 0; i < times; ++i) {
+            Input::Queue(key);
+            RunFrames();
+        }
+        return Get<Label>(view, "Bar/Text").Text();
+    };
+    EXPECT_EQ(press(Key::O, 1), "TimeScale: 1 ");
+    EXPECT_EQ(press(Key::P, 1), "TimeScale: 0.5 ▼");
+    EXPECT_EQ(press(Key::P, 6), "TimeScale: 0.01 ");
+    EXPECT_EQ(press(Key::O, 1), "TimeScale: 0.0625 ▲");
+    EXPECT_EQ(Time::Scale(), 0.0625F);
+
+    const SceneObject& bar = Get<Transform>(view, "Bar").Object();
+    EXPECT_TRUE(bar.ActiveSelf());
+    RunFor(1.6F);
+    EXPECT_FALSE(bar.ActiveSelf());
+}
+#endif
+
+TEST_F(FoundationServicesTest, AGroupOfSignalInstallersRunsThemInOrder) {
+    using DI::Signals::AbstractSignalInstaller;
+    struct Declaring : AbstractSignalInstaller {
+        void DeclareSignals(SignalBus& signalBus) const override { Declare<PauseGameSignal>(signalBus); }
+    };
+    struct Listening : AbstractSignalInstaller {
+        void BindSignals(Container& container) const override {
+            container.Listen(container.Resolve<SignalBus>().On<PauseGameSignal>(), [] { Log::Info("Heard"); });
+        }
+    };
+    struct Group : DI::Signals::AbstractSignalInstallerContainer {
+        std::vector<const AbstractSignalInstaller*> Installers() const override { return {&first, &second}; }
+
+        Declaring first;
+        Listening second;
+    };
+    const SignalBus& signalBus = BindSignalBus();
+    Group().InstallBindings(Project());
+    signalBus.Fire<PauseGameSignal>();
+    EXPECT_THAT(logLines, testing::Contains("Heard"));
 }
 
 class CameraHelpersTest : public EngineTest {

@@ -1,5 +1,6 @@
 #include "engine/scene/SceneManager.h"
 #include "foundation/data/inventory/ScriptableInventoryDataFetcher.h"
+#include "foundation/data/progress/Talents.h"
 #include "meta/screens/UIChapterPageAlbum.h"
 #include "meta/screens/UIMainMenuForm.h"
 #include "support/EngineTest.h"
@@ -79,6 +80,17 @@ TEST_F(MenuScreensTest, TheMainMenuPointsAtATalentThatCanBePaidFor) {
         EXPECT_EQ(Get<Transform>(menu, "Hand").Object().ActiveSelf(), stone == 5);
     }
     ExpectToSetOff(Get<Button>(menu, "Page"));
+}
+
+using TalentListTest = EngineTest;
+
+TEST_F(TalentListTest, KeepsItsTalentsInTheAuthoredOrder) {
+    AddFile("data/gifts.yaml", "{a: {type: StatTalentData}, b: {type: StatTalentData}, "
+                               "all: {type: TalentDataCollection, talents: [gifts/b, gifts/a]}}");
+    Content& content = Content::Get();
+    EXPECT_THAT(
+        content.Load<Data::TalentDataCollection>("gifts/all").Talents(),
+        testing::ElementsAre(&content.Load<Data::TalentData>("gifts/b"), &content.Load<Data::TalentData>("gifts/a")));
 }
 
 } // namespace

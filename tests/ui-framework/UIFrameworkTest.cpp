@@ -142,6 +142,52 @@ TEST_F(UIFrameworkTest, StaggeredChildrenLeaveInReverseAndNestedOnesAreLeftAlone
     EXPECT_FALSE(isMoving("A/Nested"));
 }
 
+TEST_F(UIFrameworkTest, StaggeredChildrenArriveInOrder) {
+    Build(R"(
+- name: A
+  UIObject: {settingsVisible: {type: UITransitionSettingsDelayed, delayVisibleItems: 0.3}}
+  children: [{name: First, template: fade}, {name: Second, template: fade}])");
+    const auto hasArrived = [this](const char* path) {
+        return At<EventParentVisibilityChanged>(path).IsVisibleComplete();
+    };
+    std::vector<bool> ended;
+    owner.Listen(At("A").onVisiblityChangeEnded, [&](bool visible) { ended.push_back(visible); });
+    At("A").SetVisibility(true, false);
+    RunFor(0.7F);
+    EXPECT_TRUE(hasArrived("A/First"));
+    EXPECT_FALSE(hasArrived("A/Second"));
+    EXPECT_TRUE(ended.empty());
+    RunFor(0.3F);
+    EXPECT_THAT(ended, ElementsAre(true));
+}
+
+TEST_F(UIFrameworkTest, ButtonsFlipPagesAndGoBackWhileThereIsABookmark) {
+    Build(R"(
+- {name: Home, UIForm: {visibleOnStart: true}}
+- name: Shop
+  UIForm: {}
+  children: [{name: One, UIPage: {}}, {name: Two, UIPage: {}}]
+- {name: Flip, template: button, EventSetPageVisibility: {pages: [Shop/One, Shop/Two]}}
+- {name: Go, template: button, rect: {pos: [200, 0]}, EventChangeFormTo: {forms: [Shop], bookmark: true}}
+- {name: Back, template: button, rect: {pos: [-200, 0]}, EventPopBookmark: {}})");
+    Tap("Back");
+    EXPECT_EQ(Shown(), "Home ");
+    Tap("Go");
+    At("Shop/One").SetVisibility(true, true);
+    EXPECT_EQ(Shown(), "Shop One ");
+    Tap("Flip");
+    EXPECT_EQ(Shown(), "Shop Two ");
+    Tap("Back");
+    EXPECT_EQ(Shown(), "Home ");
+}
+
+TEST_F(UIFrameworkTest, AFormIsFoundByItsExactType) {
+    Build("\n- {name: Derived, ClosableForm: {}}\n- {name: First, UIForm: {}}\n- {name: Second, UIForm: {}}");
+    EXPECT_EQ(UIActivityList::GetFirst("UIForm"), &At<UIForm>("First"));
+    EXPECT_EQ(UIActivityList::GetFirst("ClosableForm"), &At<UIForm>("Derived"));
+    EXPECT_EQ(UIActivityList::GetFirst("UIPage"), nullptr);
+}
+
 TEST_F(UIFrameworkTest, ABookmarkBringsBackFormsAndPagesThatStillExist) {
     Build(R"(
 - name: Home
@@ -219,7 +265,11 @@ TEST_F(UIFrameworkTest, AListFocusesAChildAndSnapsAfterADrag) {
     - {rect: {anchor: top}}
     - {rect: {anchor: top, pos: [0, -200]}, name: Second}
     - {rect: {anchor: top, pos: [0, -300]}, UIScrollRectElementIgnore: {}}
-    - {rect: {anchor: top, pos: [0, -360]}})");
+    - {rect: {anchor: top, pos: [0, -360]}}
+- name: Find
+  template: button
+  rect: {pos: [300, 0]}
+  EventScrollRectFocus: {scrollRect: View, focusObj: View/List/Second})");
     auto& view = At<UIScrollRect>("View");
     const auto scrolled = [&] { return view.GetContent().AnchoredPosition().y; };
     view.Focus(&At<RectTransform>("View/List/Second"), true);
@@ -237,6 +287,11 @@ TEST_F(UIFrameworkTest, AListFocusesAChildAndSnapsAfterADrag) {
     Point(PointerInput::Kind::Up, end);
     RunFor(3);
     EXPECT_NEAR(scrolled(), 360, 1);
+
+    Tap("Find");
+    EXPECT_GT(scrolled(), 210) << "a button's focus glides";
+    RunFor(3);
+    EXPECT_NEAR(scrolled(), 200, 1);
 }
 
 TEST_F(UIFrameworkTest, TheTesterClicksOnlyWhatAPlayerCouldAndReusesItsMarkers) {

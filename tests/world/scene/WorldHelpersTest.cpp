@@ -6,8 +6,12 @@
 #include "engine/render/WorldText.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/UILine.h"
+#include "foundation/services/audio/AudioObject.h"
+#include "foundation/services/audio/AudioReference.h"
 #include "foundation/signals/CoreSignals.h"
+#include "support/EngineTest.h"
 #include "support/WorldTest.h"
+#include "world/branching/MapAssets.h"
 #include "world/branching/MapEventConnection.h"
 #include "world/branching/UIMapForm.h"
 #include "world/helpers/FloatingText.h"
@@ -85,6 +89,16 @@ children:
     }
     EXPECT_THAT(steps, testing::ElementsAre(false, false, true, false));
 
+    const auto* footstep = &Content::Get().Load<Audio::AudioReference>("sounds/footstep");
+    const auto isHeardAt = [&](float height) {
+        Find("Helpers/Foot").GetTransform().SetLocalPosition({0, height, 0});
+        game->Step();
+        return std::ranges::count(Sight::All<Audio::AudioObject>(), footstep, &Audio::AudioObject::AudioReference) > 0;
+    };
+    Find("Helpers/Foot").GetComponent<FootStepper>()->SetEnabled(true);
+    EXPECT_FALSE(isHeardAt(1));
+    EXPECT_TRUE(isHeardAt(0));
+
     auto& pool = scene->GetContainer().Resolve<FloatingText::Factory>();
     FloatingText& text = pool.Create("3", nullptr, Color(), Find("Marker").GetTransform());
     EXPECT_EQ(Sight::First<WorldText>()->Text(), "+3");
@@ -145,10 +159,22 @@ children: [{name: Nodes}, {name: Title, RichText: {style: text/title}}, {name: M
     EXPECT_EQ(boss.GetIcon(false), Engine::Service<SpriteLibrary>().Find("ui/map/boss"));
 
     boss.GetRectTransform().SetAnchoredPosition({300, 400});
-    const MapEventConnection& road =
-        scene->GetContainer().Resolve<MapEventConnection::Factory>().Create(start, boss, *form.ContentParent());
+    auto& roads = scene->GetContainer().Resolve<MapEventConnection::Factory>();
+    MapEventConnection& road = roads.Create(start, boss, *form.ContentParent());
     const std::vector<Vec2>& points = road.GetComponent<UILine>()->Points();
     EXPECT_LT(glm::distance(points.at(1), Vec2(200, 100)) + glm::distance(points.at(2), Vec2(100, 300)), 0.01F);
+
+    MapEventInstance& detour = nodes.Create(nullptr, *form.ContentParent());
+    detour.ConnectedInstances.emplace_back(&boss);
+    const auto idleNodes = nodes.IdleCount();
+    const auto idleRoads = roads.IdleCount();
+    for (int i = 0; i < 2; ++i) {
+        detour.Despawn();
+        road.Despawn();
+        EXPECT_EQ(nodes.IdleCount(), idleNodes + 1);
+        EXPECT_EQ(roads.IdleCount(), idleRoads + 1);
+    }
+    EXPECT_TRUE(detour.ConnectedInstances.empty());
 
     const int& departures = Count<PlayGameSignal>();
     start.ConnectedInstances.emplace_back(&boss);
@@ -156,6 +182,30 @@ children: [{name: Nodes}, {name: Title, RichText: {style: text/title}}, {name: M
     game->Tap(Vec2(boss.GetTransform().Position()));
     game->Wait(0.5F);
     EXPECT_EQ(departures, 1);
+}
+
+using MapAssetsTest = EngineTest;
+
+TEST_F(MapAssetsTest, ABranchingMapIsAsWideAsItsWidestColumn) {
+    AddFile("data/branch.yaml", R"(
+fight: {type: ScriptedBattleEvent, enemies: [enemies/troll], winningLootTable: loot/lesson, losingLootTable: loot/lesson}
+pool: {type: BattleEventCollection, battleEvents: [branch/fight]}
+map:
+  type: ScriptableMap
+  eliteBattles: [1, 2]
+  mapColumns: [{mapEvents: [branch/fight]}, {mapEvents: [branch/fight, branch/fight], alignment: Edges}, {}])");
+    const auto& map = Content::Get().Load<ScriptableMap>("branch/map");
+    EXPECT_EQ(map.Length(), 3);
+    EXPECT_EQ(map.Width(), 2);
+    EXPECT_EQ(Content::Get().Load<BattleEventCollection>("branch/pool").battleEvents.size(), 1);
+}
+
+TEST_F(MapAssetsTest, APlacedBattlesMarkersGoWhenItIsOver) {
+    auto& locator = Spawn<EnemyLocator>("{Battle: {enemies: [enemies/troll], lootTable: loot/lesson}, "
+                                        "EnemyLocator: {enemyLocators: [Spot]}, children: [{name: Spot}]}");
+    EXPECT_EQ(locator.enemyLocators.at(0)->Object().Name(), "Spot");
+    locator.Cleanup();
+    EXPECT_FALSE(locator.Object().ActiveSelf());
 }
 
 } // namespace
