@@ -110,9 +110,16 @@ void RunCampaign(Playtest& game, Report& report, const CampaignOptions& options)
         report["chapters"] = Balance(bot.Battles());
     };
 
+    std::size_t battlesFought = 0;
+    int killsBefore = 0;
     while (!finished) {
         try {
-            const double killAt = game.SecondsPlayed() - options.killEvery * std::log(std::max(random.Value(), 1e-6F));
+            // A killed battle starts over, so a long one is given more time with each kill until it has been fought.
+            if (std::exchange(battlesFought, bot.Battles().size()) != bot.Battles().size()) {
+                killsBefore = kills;
+            }
+            const float mean = options.killEvery * (1 + static_cast<float>(kills - killsBefore) / 4);
+            const double killAt = game.SecondsPlayed() - mean * std::log(std::max(random.Value(), 1e-6F));
             const Subscription killer = game.onStep.Subscribe([&] {
                 if (options.killEvery > 0 && game.SecondsPlayed() >= killAt) {
                     throw Killed();
