@@ -12,7 +12,8 @@ std::optional<Outline> TraceOutline(const Picture& picture, int margin) {
     };
     const auto shows = [](Color32 pixel) { return pixel.a > 0; };
     for (int y = 0; y < picture.size.y; ++y) {
-        const auto row = std::span(picture.pixels).subspan(static_cast<std::size_t>(y) * picture.size.x, picture.size.x);
+        const auto row =
+            std::span(picture.pixels).subspan(static_cast<std::size_t>(y) * picture.size.x, picture.size.x);
         const auto left = static_cast<int>(std::ranges::find_if(row, shows) - row.begin());
         if (left < picture.size.x) {
             const auto right = static_cast<int>(row.rend() - std::find_if(row.rbegin(), row.rend(), shows));

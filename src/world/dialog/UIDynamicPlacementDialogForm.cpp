@@ -60,8 +60,9 @@ void UIDynamicPlacementDialogForm::Aim(const DisplayDialogSignal& signal) {
                    signal.DialogPieces.empty() ? "(Missing message)" : signal.DialogPieces.front().Message());
         return;
     }
-    wantedPosition = Utility::PointBeside(*target, signal.RelativePlacement, GetRectTransform(), cameraFacade->Camera()) +
-                     Directions.at(static_cast<std::size_t>(signal.RelativePlacement)) * distance;
+    wantedPosition =
+        Utility::PointBeside(*target, signal.RelativePlacement, GetRectTransform(), cameraFacade->Camera()) +
+        Directions.at(static_cast<std::size_t>(signal.RelativePlacement)) * distance;
 }
 
 void UIDynamicPlacementDialogForm::Place(RelativePlacement side) const {

@@ -1,3 +1,5 @@
+#include "engine/render/Renderer.h"
+
 #include "Pixels.h"
 #include "engine/core/Screen.h"
 #include "engine/platform/Window.h"
@@ -5,7 +7,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/DebugLabel.h"
 #include "engine/render/DebugLines.h"
-#include "engine/render/Renderer.h"
 #include "support/EngineTest.h"
 
 namespace {

@@ -1,5 +1,5 @@
-#include "engine/scene/RectTransform.h"
 #include "engine/core/Screen.h"
+#include "engine/scene/RectTransform.h"
 #include "support/WorldTest.h"
 #include "ui-framework/UIActivityTransition.h"
 #include "world/dialog/UICharacterDialogForm.h"
