@@ -106,7 +106,7 @@ void OverallAbilityResult::RemovePower(const RemoveSpellSignal& signal) {
     if (found == results.end()) {
         return;
     }
-    const std::shared_ptr<AbilityResult> removed = *found;
+    const std::shared_ptr<AbilityResult> removed = std::move(*found);
     results.erase(found);
     ResetRoll(false);
     ApplyResults();
