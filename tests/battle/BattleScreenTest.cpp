@@ -1,4 +1,5 @@
 #include "battle/presentation/dice/DiceUI.h"
+#include "battle/presentation/texts/ScrollingBattleText.h"
 #include "battle/rules/abilities/OverallAbilityResult.h"
 #include "battle/rules/characters/EnemyCharacter.h"
 #include "battle/rules/characters/PlayerCharacter.h"
@@ -10,6 +11,9 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 #include <gmock/gmock.h>
+
+#include <limits>
+#include <set>
 
 using testing::Each;
 using testing::ElementsAre;
@@ -218,6 +222,41 @@ TEST_F(BattleScreenTest, BloodlustBringsASecondTurnOnACleanPage) {
     EXPECT_EQ(Visible(Attack), 1);
     EXPECT_FALSE(Shows("\"+5 Fireball\""));
     EXPECT_EQ(TextAt("Damage/Amount"), "3");
+}
+
+TEST_F(BattleScreenTest, AWordAndACureRiseApart) {
+    Begin(Battle({Dummy(1), Dummy(99)}, {2, 2, 1, 2}),
+          {{"Bloodlust", 1}, {"Regeneration", 1}, {"Fireball", 1}, {"StartingMana", 3}});
+    Hero().HealthHandler().SetCurrentHealth(Hero().HealthHandler().MaxHealth() - 5);
+    AwaitMove();
+    Use("Fireball/Switch");
+
+    // The texts over one plate, at each step: none may stand on another while both are seen.
+    std::set<std::string> risen;
+    float closest = std::numeric_limits<float>::max();
+    const Subscription watching = game->onStep.Subscribe([&] {
+        std::vector<Sight::Text> rising;
+        for (const Sight::Text& shown : Sight::Texts()) {
+            if (shown.object->GetComponentInParent<UI::Core::Character::ScrollingBattleText>() != nullptr) {
+                rising.push_back(shown);
+                risen.insert(shown.text);
+            }
+        }
+        for (std::size_t i = 0; i < rising.size(); ++i) {
+            for (std::size_t j = i + 1; j < rising.size(); ++j) {
+                if (std::abs(rising[i].position.x - rising[j].position.x) < 100) {
+                    closest = std::min(closest, std::abs(rising[i].position.y - rising[j].position.y));
+                }
+            }
+        }
+    });
+    AttackEnemy(0);
+    game->WaitFor("\"BLOODLUST\"");
+    AwaitMove();
+    game->Wait(2);
+
+    EXPECT_TRUE(risen.contains("BLOODLUST") && risen.contains("2")) << fmt::format("{}", fmt::join(risen, ", "));
+    EXPECT_GT(closest, 45) << "pixels between the middles of two texts of a plate, at 1280x720";
 }
 
 TEST_F(BattleScreenTest, AStunnedHeroLosesOneTurn) {
