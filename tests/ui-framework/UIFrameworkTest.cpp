@@ -21,10 +21,22 @@ class ClosableForm : public UIForm, public IBackHandler {
     void OnOverlayClicked() override { OnBackEvent(); }
 };
 
+// Counts the steps that its hook before showing has taken, the first straight away and the second a frame later.
+class HookedObject : public UIObject, public ITransitionPreVisible {
+public:
+    Routine OnPreVisible(bool /*immediate*/) override {
+        ++steps;
+        co_await NextFrame();
+        ++steps;
+    }
+
+    int steps = 0;
+};
+
 class UIFrameworkTest : public EngineTest {
 protected:
     UIFrameworkTest() {
-        AddTypes<ClosableForm>();
+        AddTypes<ClosableForm, HookedObject>();
         AddFile("templates/button.yaml", "{rect: {size: 100}, Image: {}, Button: {}}");
         AddFile("templates/fade.yaml", R"(
 rect: stretch
@@ -140,6 +152,56 @@ TEST_F(UIFrameworkTest, StaggeredChildrenLeaveInReverseAndNestedOnesAreLeftAlone
     RunFor(0.15F);
     EXPECT_TRUE(isMoving("A/First"));
     EXPECT_FALSE(isMoving("A/Nested"));
+}
+
+TEST_F(UIFrameworkTest, ARequestWithNothingToWaitForEndsBeforeItBegins) {
+    struct Case {
+        const char* what;
+        const char* object; // Named A, under a frame that the case may switch off.
+        bool visible;
+        bool frameActive;
+        std::vector<std::string> events;
+        bool shown;
+    };
+    const std::vector<Case> cases{
+        {"always visible", "{name: A, UIObject: {_alwaysVisible: true}}", false, true, {"end 1", "begin 1"}, true},
+        {"already hidden", "{name: A, UIObject: {}, children: [{template: fade}]}", false, true, {"begin 0"}, false},
+        {"no canvas above", "{name: A, UIObject: {disableMode: Canvas}}", true, true, {"begin 1"}, false},
+        {"hidden frame",
+         "{name: A, HookedObject: {settingsVisible: ui-transitions/together}, children: [{template: fade}]}",
+         true,
+         false,
+         {"end 1", "begin 1"},
+         true},
+    };
+    Build(" []");
+    for (const Case& test : cases) {
+        // Only the canvas case stands outside the canvas.
+        SceneObject& frame = Spawn("name: Frame", test.what == cases[2].what ? nullptr : &canvas->GetTransform());
+        auto& object = Get<UIObject>(Spawn(test.object, &frame.GetTransform()), ".");
+        RunFrames(2);
+        frame.SetActive(test.frameActive);
+        std::vector<std::string> events;
+        {
+            Owner listener;
+            for (const auto& [event, name] : {std::pair(&object.onVisibilityChangeBegan, "begin"),
+                                              std::pair(&object.onVisiblityChangeEnded, "end")}) {
+                listener.Listen(*event, [&events, name](bool visible) {
+                    events.push_back(fmt::format("{} {:d}", name, visible));
+                });
+            }
+            object.SetVisibility(test.visible, false);
+            EXPECT_EQ(events, test.events) << test.what;
+            RunFor(1);
+        }
+        EXPECT_EQ(events, test.events) << test.what;
+        EXPECT_EQ(object.IsVisible(), test.shown) << test.what;
+        if (const auto* hooked = dynamic_cast<HookedObject*>(&object)) {
+            EXPECT_EQ(hooked->steps, 1) << "a hook is only begun while the object is out of sight";
+        }
+        frame.Destroy();
+        RunFrames();
+    }
 }
 
 TEST_F(UIFrameworkTest, StaggeredChildrenArriveInOrder) {
