@@ -186,9 +186,8 @@ TEST_F(UIFrameworkTest, ARequestWithNothingToWaitForEndsBeforeItBegins) {
             Owner listener;
             for (const auto& [event, name] : {std::pair(&object.onVisibilityChangeBegan, "begin"),
                                               std::pair(&object.onVisiblityChangeEnded, "end")}) {
-                listener.Listen(*event, [&events, name](bool visible) {
-                    events.push_back(fmt::format("{} {:d}", name, visible));
-                });
+                listener.Listen(
+                    *event, [&events, name](bool visible) { events.push_back(fmt::format("{} {:d}", name, visible)); });
             }
             object.SetVisibility(test.visible, false);
             EXPECT_EQ(events, test.events) << test.what;
