@@ -169,6 +169,17 @@ children:
 }
 #endif
 
+TEST_F(FoundationServicesTest, TheSignalBusIsBoundOnceHoweverOftenItsInstallerRuns) {
+    auto& installer = Asset<Installer>("{type: ScriptableSignalInstaller}");
+    installer.InstallBindings(Project());
+    const SignalBus* first = &Project().Resolve<SignalBus>();
+    installer.InstallBindings(Project());
+    EXPECT_THAT(
+        TakeErrors(),
+        testing::ElementsAre("The signal bus was bound more than once. Its installer must be installed only once."));
+    EXPECT_EQ(&Project().Resolve<SignalBus>(), first);
+}
+
 TEST_F(FoundationServicesTest, AGroupOfSignalInstallersRunsThemInOrder) {
     using DI::Signals::AbstractSignalInstaller;
     struct Declaring : AbstractSignalInstaller {
