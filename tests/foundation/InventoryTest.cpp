@@ -120,6 +120,8 @@ TEST_F(InventoryTest, AnUpgradeIsPaidAtOnceAndCountsWhenItsTimeIsUp) {
     auto& mill = Load<ScriptableBuilding>("i/Mill");
     const UpgradeRequirement cost = mill.Costs().at(0);
     EXPECT_EQ(cost.CostText(), "7 <sprite index=2>");
+    EXPECT_EQ(UpgradeRequirement().CostText(), "FREE");
+    EXPECT_TRUE(UpgradeRequirement().Complete());
     EXPECT_FALSE(mill.UpgradePossible());
     mill.SetAllowedToBuild(true);
     EXPECT_TRUE(mill.UpgradePossible());

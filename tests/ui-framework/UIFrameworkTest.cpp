@@ -205,6 +205,22 @@ TEST_F(UIFrameworkTest, ARequestWithNothingToWaitForEndsBeforeItBegins) {
     }
 }
 
+TEST_F(UIFrameworkTest, AnAnimatorWithoutTheVisibleStatesIsReportedAndLeftAlone) {
+    Build(R"(
+- name: A
+  UIObject: {settingsVisible: ui-transitions/together}
+  children:
+  - name: Odd
+    EventParentVisibilityChanged: {}
+    Animator: {controller: {parameters: {Open: Bool}, states: {Shut: {clip: {tracks: {}}}}}})");
+    EXPECT_THAT(logLines, Contains(testing::StartsWith("The animator hasn't been setup correctly. Please fix.")));
+    std::vector<bool> ended;
+    owner.Listen(At("A").onVisiblityChangeEnded, [&](bool visible) { ended.push_back(visible); });
+    At("A").SetVisibility(true, false);
+    EXPECT_THAT(ended, ElementsAre(true));
+    EXPECT_EQ(At<Animator>("A/Odd").CurrentState(), "Shut");
+}
+
 TEST_F(UIFrameworkTest, StaggeredChildrenArriveInOrder) {
     Build(R"(
 - name: A
