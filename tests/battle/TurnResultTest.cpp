@@ -138,6 +138,14 @@ TEST_F(TurnResultTest, AnEnemyTakesItsOwnEffectsWhenItAttacks) {
     EXPECT_EQ(Hero().Armor(), 0);
 }
 
+TEST_F(TurnResultTest, AnEliteIsCalledSo) {
+    const auto enemy = MakeEnemy("maxHealth: 5");
+    EXPECT_EQ(enemy->Name(), "Foe");
+    enemy->SetIsElite(true);
+    EXPECT_EQ(enemy->Name(), "Elite Foe");
+    EXPECT_EQ(EnemyCharacter(nullptr).Name(), "") << "without data it has no name, and does not fail";
+}
+
 TEST_F(TurnResultTest, TheHeroRegeneratesOnlyAfterTheFirstVictory) {
     Hero().HealthHandler().SetHealth({.Difference = -2});
     Hero().ManaHandler().SetMana(9);
