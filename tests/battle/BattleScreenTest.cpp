@@ -239,6 +239,21 @@ TEST_F(BattleScreenTest, AStunnedHeroLosesOneTurn) {
     EXPECT_EQ(Visible("Dice/Die"), 0);
 }
 
+TEST_F(BattleScreenTest, AFrozenEnemyLosesItsTurnAndTheFrostIsSpentForTheBattle) {
+    Begin(Battle({Dummy(99)}), {{"Frost", 1}, {"StartingMana", 3}});
+    const int& attacks = Count<AttackStartedSignal>();
+    AwaitMove();
+    Use("Frost/Switch");
+    game->Tap(Attack);
+    game->WaitFor("\"STUNNED\"");
+    AwaitMove();
+    EXPECT_EQ(attacks, 1) << "the enemy struck no blow";
+    EXPECT_EQ(turnsEnded, 1);
+
+    Use("Frost/Switch");
+    EXPECT_TRUE(Shows("\"On cooldown\""));
+}
+
 TEST_F(BattleScreenTest, ARoundAgainstOneEnemyIsBrisk) {
     Begin(Battle({Dummy(99)}));
     AwaitMove();
