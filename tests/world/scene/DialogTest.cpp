@@ -4,6 +4,8 @@
 #include "ui-framework/UIActivityTransition.h"
 #include "world/dialog/UICharacterDialogForm.h"
 
+#include <gmock/gmock.h>
+
 namespace {
 
 class DialogTest : public WorldTest {
@@ -92,6 +94,22 @@ TEST_F(DialogTest, OutlastsASwitchOfScreensAndMayBeFollowedAtOnce) {
         TapAndWait(1);
         EXPECT_FALSE(Shows("\"Second.\""));
     }
+}
+
+TEST_F(DialogTest, ABubbleWithoutATargetIsLoggedAndStillPointsItsWay) {
+    OpenVillage();
+    for (const auto& pieces : {std::vector{Line("", "Lost.")}, std::vector<DialogPiece>()}) {
+        Service<SignalBus>().Fire(DisplayDialogSignal{.TargetTransform = [] { return nullptr; },
+                                                      .RelativePlacement = RelativePlacement::Below,
+                                                      .DialogPieces = pieces});
+        game->Wait(0.5F);
+        EXPECT_TRUE(Shows("Top Pointer"));
+        TapAndWait(0.5F);
+        EXPECT_FALSE(Shows("Top Pointer"));
+    }
+    EXPECT_THAT(game->Errors(), testing::ElementsAre(testing::HasSubstr("Missing target for 'Lost.'"),
+                                                     testing::HasSubstr("Missing target for '(Missing message)'")));
+    game.reset();
 }
 
 TEST_F(DialogTest, ABubbleStaysOnTheScreen) {
