@@ -108,7 +108,12 @@ TEST_F(VillageDiceTest, SwitchingTheAllocationOffPutsTheDiceAwayAndOnLaysOutTheS
     allocation.SetActive(false);
     game->Step();
     EXPECT_TRUE(tray.AllDiceOfType(Tool).empty());
-    EXPECT_EQ(SceneManager::Get().Find("Meta")->Root().Object().GetComponentsInChildren<Meta::MetaDiceReceptacle>(true).size(),
+    EXPECT_EQ(SceneManager::Get()
+                  .Find("Meta")
+                  ->Root()
+                  .Object()
+                  .GetComponentsInChildren<Meta::MetaDiceReceptacle>(true)
+                  .size(),
               0);
     EXPECT_EQ(StoredDice(), 7);
 

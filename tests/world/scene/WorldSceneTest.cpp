@@ -254,8 +254,7 @@ TEST_F(WorldSceneTest, AVillageHealsUpToTheFullAndRefusesAChoiceItDoesNotOffer) 
     health.SetCurrentHealth(health.MaxHealth() - 2);
 
     const SignalBus& world = SceneManager::Get().Find("World")->GetContainer().Resolve<SignalBus>();
-    EXPECT_THROW(world.Fire(VillageEventChoiceSignal{.Choice = static_cast<VillageEventChoice>(3)}),
-                 std::out_of_range);
+    EXPECT_THROW(world.Fire(VillageEventChoiceSignal{.Choice = static_cast<VillageEventChoice>(3)}), std::out_of_range);
     EXPECT_EQ(finished, 0);
     EXPECT_EQ(health.CurrentHealth(), health.MaxHealth() - 2);
 
