@@ -7,6 +7,7 @@
 #include "foundation/data/inventory/ScriptableInventoryDataFetcher.h"
 #include "foundation/data/loot/LootItem.h"
 #include "foundation/data/loot/LootTable.h"
+#include "foundation/data/progress/TutorialState.h"
 #include "support/RulesTest.h"
 #include "support/TemporaryFolder.h"
 
@@ -68,6 +69,28 @@ TEST_F(InventoryTest, AmountsAreCappedAndReportOnlyRealChanges) {
 
     Save().SetString("Mana", "plenty");
     EXPECT_EQ(mana.Amount(), 8);
+}
+
+TEST_F(InventoryTest, ALessonIsCompleteOnlyWithAllItsBits) {
+    using enum ETutorialStep;
+    auto& flags = Load("i/Limit"); // A new player's flags: FirstReroll and FirstVictory.
+    int writes = 0;
+    owner.Listen(flags.onAmountUpdated, [&writes](int /*amount*/, int /*change*/) { ++writes; });
+    TutorialState state(&flags, &Load("i/MillTime"));
+    EXPECT_TRUE(state.IsComplete(None));
+    EXPECT_TRUE(state.IsComplete(FirstReroll | FirstVictory));
+    state.Set(FirstAttack);
+    state.Set(FirstAttack);
+    EXPECT_EQ(writes, 1);
+    EXPECT_FALSE(state.IsComplete(FirstBattleLesson));
+    state.Set(FirstHighRoll);
+    EXPECT_TRUE(state.IsComplete(FirstBattleLesson));
+    EXPECT_EQ(flags.Amount(), 15);
+    state.Unset(FirstBattleLesson);
+    EXPECT_EQ(flags.Amount(), 0);
+    EXPECT_FALSE(state.IsComplete(FirstAttack));
+    state.SetMetaTutorialStep(3);
+    EXPECT_EQ(state.MetaTutorialStep(), 3);
 }
 
 TEST_F(InventoryTest, ASceneStoreInheritsAndPropagatesUntilItsSceneLoadsAgain) {
