@@ -1,9 +1,11 @@
+#include "battle/rules/abilities/CompositeAbility.h"
 #include "engine/preferences/Preferences.h"
 #include "foundation/data/buildings/ScriptableBuilding.h"
 #include "foundation/data/dice/DiceFaces.h"
 #include "foundation/data/dice/MetaDie.h"
 #include "foundation/data/dice/RuntimeDiceArray.h"
 #include "foundation/data/hero/HeroInventoryItemObject.h"
+#include "foundation/data/hero/WeaponInventoryItemObject.h"
 #include "foundation/data/inventory/ScriptableInventoryDataFetcher.h"
 #include "foundation/data/loot/LootItem.h"
 #include "foundation/data/loot/LootTable.h"
@@ -182,6 +184,34 @@ TEST_F(InventoryTest, HeroLevelsAddUpAndStopAtTheMaximum) {
         EXPECT_EQ(hero.NextLevel() == hero.FillerLevel(), level >= 3);
         EXPECT_EQ(hero.CanUpgrade(), level < 5);
     }
+}
+
+TEST_F(InventoryTest, AWeaponTakesItsFillerAttackAsSoonAsItsLevelsRunOut) {
+    AddFile("data/w.yaml", "d6: {type: DiceAbility, minValue: 1, maxValue: 6, critTreshold: 6}\n"
+                           "one: {type: CompositeAbility, abilities: [w/d6]}\n"
+                           "two: {type: CompositeAbility, abilities: [w/d6, w/d6]}\n"
+                           "three: {type: CompositeAbility, abilities: [w/d6, w/d6, w/d6]}");
+    auto& weapon = Asset<WeaponInventoryItemObject>(
+        "{type: WeaponInventoryItemObject, initialValue: 1, armory: i/Mill, fillerLevel: {weapon: w/three, rerollAdd: "
+        "2}, "
+        "levels: [{weapon: w/one, rerollAdd: 1}, {weapon: w/two, abilitiesToAdd: [w/d6]}]}");
+    auto* one = &Load<CompositeAbility>("w/one");
+    auto* three = &Load<CompositeAbility>("w/three");
+    auto* extra = &Load<Ability>("w/d6");
+    struct Level {
+        int amount;
+        CompositeAbility* attack;
+        std::vector<Ability*> abilities;
+        int rerolls;
+    };
+    for (const Level& level :
+         {Level{1, one, {one}, 1}, Level{2, three, {three, extra}, 1}, Level{4, three, {three, extra}, 5}}) {
+        weapon.SetAmount(level.amount);
+        EXPECT_EQ(weapon.CurrentWeaponAbility(), level.attack) << level.amount;
+        EXPECT_EQ(weapon.Abilities(), level.abilities) << level.amount;
+        EXPECT_EQ(weapon.CurrentRerolls(), level.rerolls) << level.amount;
+    }
+    EXPECT_FALSE(weapon.CanUpgrade()) << "the armory is not built";
 }
 
 TEST_F(InventoryTest, LootNeedsAHigherRollAndRoomForItsItem) {
