@@ -15,6 +15,8 @@
 
 #include <gmock/gmock.h>
 
+#include <array>
+
 namespace {
 
 class VillageScreensTest : public VillageTest {
