@@ -1,6 +1,7 @@
 #include "engine/core/Screen.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Label.h"
+#include "foundation/services/FocusHelper.h"
 #include "foundation/services/RandomDraws.h"
 #include "foundation/services/audio/AudioListenerFollow.h"
 #include "foundation/services/utility/AnimationSystemBase.h"
@@ -43,6 +44,20 @@ TEST_F(UtilityComponentsTest, RandomDrawsKeepToTheirRangesAndSayWhenThereIsNothi
     EXPECT_THROW(Utility::RndExcept(random, 2, std::vector{0, 1}), std::out_of_range);
     EXPECT_THROW(Utility::RandomItem(random, empty), std::out_of_range);
     EXPECT_THROW(Utility::RemoveRandom(random, empty), std::out_of_range);
+}
+
+TEST_F(UtilityComponentsTest, TheTimeAwayIsMeasuredFromTheLastLeaving) {
+    auto& focus = SceneObject::Create("Focus", Project().Root()).AddComponent<Utility::FocusHelper>();
+    std::vector<TimeSpan> away;
+    owner.Listen(focus.OnApplicationEntered, [&away](TimeSpan span) { away.push_back(span); });
+    Engine& engine = Engine::Current();
+    engine.onFocusChanged.Raise(true);
+    engine.onPauseChanged.Raise(true);
+    wallClock += std::chrono::seconds(90);
+    engine.onPauseChanged.Raise(false);
+    EXPECT_EQ(focus.ExitTimeSpan(), std::chrono::seconds(90));
+    focus.ResetExitTime();
+    EXPECT_THAT(away, testing::ElementsAre(TimeSpan(0), std::chrono::seconds(90), TimeSpan(0)));
 }
 
 TEST_F(UtilityComponentsTest, OnlyATransformBelowAnotherDescendsFromIt) {
