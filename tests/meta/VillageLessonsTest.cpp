@@ -1,4 +1,5 @@
 #include "battle/presentation/tutorial/UIGuideHand.h"
+#include "engine/preferences/Preferences.h"
 #include "engine/services/RemoteSettings.h"
 #include "foundation/data/buildings/ScriptableBuilding.h"
 #include "foundation/signals/MetaSignals.h"
@@ -79,6 +80,32 @@ TEST_F(VillageLessonsTest, TheTutorialGoesOnAfterAKillAtEveryGuide) {
     for (const auto& [item, level] : {std::pair{"hero/Hero", 2}, {"hero/Sword", 2}, {"spells/Cleave", 1}}) {
         EXPECT_EQ(Amount(item), level) << item;
     }
+}
+
+TEST_F(VillageLessonsTest, APurseEmptiedByHandAtAnyGuideIsToppedUpForTheLesson) {
+    OpenVillage(
+        {.amounts = {{"TutorialState", static_cast<int>(ETutorialStep::Core)}}, .dice = {{Tool, 1}, {Tool, 1}}});
+    int notices = 0;
+    const auto progress = [] { return std::pair(Amount("items/TutorialState"), Amount("items/MetaTutorialStep")); };
+    while (progress().first != static_cast<int>(ETutorialStep::All)) {
+        const auto before = progress();
+        for (const char* purse : {"Gold", "Wood", "Stone", "Experience"}) {
+            Engine::Service<Preferences>().SetInt(purse, 0);
+        }
+        game->Restart();
+        Engine::Service<RemoteSettings>().Fetch();
+        ASSERT_TRUE(ObeyUntil([&] {
+            if (const std::optional<Vec2> dismiss = Playtest::Locate("Notice/Window/Panel/Content/Dismiss", true)) {
+                ++notices;
+                game->Tap(*dismiss);
+            }
+            return progress() != before;
+        })) << before.first
+            << ", guide " << before.second;
+    }
+    EXPECT_EQ(Amount("hero/Hero"), 2);
+    EXPECT_GT(notices, 0);
+    EXPECT_THAT(game->Errors(), testing::IsEmpty());
 }
 
 TEST_F(VillageLessonsTest, StrayTapsCloseNeitherTheRingNorTheFormOfALesson) {

@@ -108,6 +108,10 @@ GuideChain ScriptableLevelHeroGuide::GetLinkedGuideAction(const GuideContext& co
         RaiseLevel(context, LastStep("Press upgrade hero button", completeStep), *castle, *hero, level));
 }
 
+std::vector<GuidedPrice> ScriptableLevelHeroGuide::Prices(const GuideContext& /*context*/) const {
+    return hero->Amount() < level ? HeroPrices(*hero, true) : std::vector<GuidedPrice>{};
+}
+
 void ScriptableUpgradeWeaponGuide::Describe(Fields& fields) {
     RingGuide::Describe(fields);
     fields.Required("armory", armory);
@@ -123,6 +127,10 @@ GuideChain ScriptableUpgradeWeaponGuide::GetLinkedGuideAction(const GuideContext
     }
     return open->ThenDo(
         RaiseLevel(context, LastStep("Press upgrade weapon button", completeStep), *armory, *weapon, level));
+}
+
+std::vector<GuidedPrice> ScriptableUpgradeWeaponGuide::Prices(const GuideContext& /*context*/) const {
+    return weapon->Amount() < level ? PricesOf(weapon->NextLevel()->UpgradeCosts()) : std::vector<GuidedPrice>{};
 }
 
 void ScriptableUnlockSpellGuide::Describe(Fields& fields) {
@@ -146,6 +154,10 @@ GuideChain ScriptableUnlockSpellGuide::GetLinkedGuideAction(const GuideContext& 
         LastStep("Press spell card", completeStep),
         [this, card] { return HandAbove(card.Get(), [this] { return spell->IsUnlocked() && spell->IsActive(); }); },
         context.signalBus);
+}
+
+std::vector<GuidedPrice> ScriptableUnlockSpellGuide::Prices(const GuideContext& /*context*/) const {
+    return spell->IsUnlocked() ? std::vector<GuidedPrice>{} : PricesOf({spell->UnlockCost()});
 }
 
 void ScriptableSkipGuide::Describe(Fields& fields) {
@@ -215,6 +227,12 @@ GuideChain ScriptableUpgradeBuildingGuide::GetLinkedGuideAction(const GuideConte
         ->ThenDo(
             LastStep("Press build in dialog", completeStep),
             [this, done] { return HandAtUpgradeButton(building->InfoForm(), done); }, context.signalBus);
+}
+
+std::vector<GuidedPrice> ScriptableUpgradeBuildingGuide::Prices(const GuideContext& /*context*/) const {
+    // One that may be passed over asks for nothing.
+    return building->Amount() < level && !completeIfNotAfforable ? PricesOf(building->Costs())
+                                                                 : std::vector<GuidedPrice>{};
 }
 
 bool ScriptableUpgradeBuildingGuide::IsDone() const {

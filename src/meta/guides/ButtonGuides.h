@@ -35,6 +35,7 @@ class ScriptableLevelHeroGuide : public RingGuide {
 public:
     void Describe(Fields& fields) override;
     GuideChain GetLinkedGuideAction(const GuideContext& context, ETutorialStep completeStep) const override;
+    std::vector<GuidedPrice> Prices(const GuideContext& context) const override;
 
 private:
     ScriptableBuilding* castle = nullptr;
@@ -46,6 +47,7 @@ class ScriptableUpgradeWeaponGuide : public RingGuide {
 public:
     void Describe(Fields& fields) override;
     GuideChain GetLinkedGuideAction(const GuideContext& context, ETutorialStep completeStep) const override;
+    std::vector<GuidedPrice> Prices(const GuideContext& context) const override;
 
 private:
     ScriptableBuilding* armory = nullptr;
@@ -57,6 +59,7 @@ class ScriptableUnlockSpellGuide : public RingGuide {
 public:
     void Describe(Fields& fields) override;
     GuideChain GetLinkedGuideAction(const GuideContext& context, ETutorialStep completeStep) const override;
+    std::vector<GuidedPrice> Prices(const GuideContext& context) const override;
 
 private:
     ScriptableBuilding* mageTower = nullptr;
@@ -79,6 +82,7 @@ class ScriptableUpgradeBuildingGuide : public RingGuide {
 public:
     void Describe(Fields& fields) override;
     GuideChain GetLinkedGuideAction(const GuideContext& context, ETutorialStep completeStep) const override;
+    std::vector<GuidedPrice> Prices(const GuideContext& context) const override;
 
 private:
     bool IsDone() const;

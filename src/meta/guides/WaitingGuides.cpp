@@ -22,6 +22,10 @@ GuideChain AwaitBuildingAffordableGuide::GetLinkedGuideAction(const GuideContext
     return context.Interval(OnlyStep(completeStep), [this] { return building->CanAffordUpgrade(); });
 }
 
+std::vector<GuidedPrice> AwaitBuildingAffordableGuide::Prices(const GuideContext& /*context*/) const {
+    return building->Amount() < level ? PricesOf(building->Costs(), false) : std::vector<GuidedPrice>{};
+}
+
 void AwaitHeroUpgradePossibleGuide::Describe(Fields& fields) {
     ScriptableMetaGuide::Describe(fields);
     fields.Required("hero", hero);
@@ -32,6 +36,10 @@ GuideChain AwaitHeroUpgradePossibleGuide::GetLinkedGuideAction(const GuideContex
     return context.Interval(OnlyStep(completeStep), [this] { return hero->CanUpgrade(); });
 }
 
+std::vector<GuidedPrice> AwaitHeroUpgradePossibleGuide::Prices(const GuideContext& /*context*/) const {
+    return hero->HasMaxAmount() ? std::vector<GuidedPrice>{} : HeroPrices(*hero, false);
+}
+
 void AwaitWeaponUpgradePossibleGuide::Describe(Fields& fields) {
     ScriptableMetaGuide::Describe(fields);
     fields.Required("weapon", weapon);
@@ -40,6 +48,10 @@ void AwaitWeaponUpgradePossibleGuide::Describe(Fields& fields) {
 GuideChain AwaitWeaponUpgradePossibleGuide::GetLinkedGuideAction(const GuideContext& context,
                                                                  ETutorialStep completeStep) const {
     return context.Interval(OnlyStep(completeStep), [this] { return weapon->CanUpgrade(); });
+}
+
+std::vector<GuidedPrice> AwaitWeaponUpgradePossibleGuide::Prices(const GuideContext& /*context*/) const {
+    return weapon->HasMaxAmount() ? std::vector<GuidedPrice>{} : PricesOf(weapon->NextLevel()->UpgradeCosts(), false);
 }
 
 void AwaitUpgradeGuide::Describe(Fields& fields) {

@@ -10,6 +10,7 @@ class AwaitBuildingAffordableGuide : public ScriptableMetaGuide {
 public:
     void Describe(Fields& fields) override;
     GuideChain GetLinkedGuideAction(const GuideContext& context, ETutorialStep completeStep) const override;
+    std::vector<GuidedPrice> Prices(const GuideContext& context) const override;
 
 private:
     ScriptableBuilding* building = nullptr;
@@ -20,6 +21,7 @@ class AwaitHeroUpgradePossibleGuide : public ScriptableMetaGuide {
 public:
     void Describe(Fields& fields) override;
     GuideChain GetLinkedGuideAction(const GuideContext& context, ETutorialStep completeStep) const override;
+    std::vector<GuidedPrice> Prices(const GuideContext& context) const override;
 
 private:
     HeroInventoryItemObject* hero = nullptr;
@@ -29,6 +31,7 @@ class AwaitWeaponUpgradePossibleGuide : public ScriptableMetaGuide {
 public:
     void Describe(Fields& fields) override;
     GuideChain GetLinkedGuideAction(const GuideContext& context, ETutorialStep completeStep) const override;
+    std::vector<GuidedPrice> Prices(const GuideContext& context) const override;
 
 private:
     WeaponInventoryItemObject* weapon = nullptr;
