@@ -108,6 +108,64 @@ TEST_F(VillageLessonsTest, APurseEmptiedByHandAtAnyGuideIsToppedUpForTheLesson) 
     EXPECT_THAT(game->Errors(), testing::IsEmpty());
 }
 
+struct HandEdit {
+    const char* name;
+    StoredValues values;
+    int onlyAtRestart = -1; // Once, for what the lessons overwrite as they go on.
+};
+
+class HandEditedLessonTest : public VillageLessonsTest, public testing::WithParamInterface<HandEdit> {};
+
+// Made again before each restart, at every guide of the village tutorial, unless it is made once.
+TEST_P(HandEditedLessonTest, NeitherStopsNorStrandsTheTutorial) {
+    OpenVillage({.amounts = {{"TutorialState", static_cast<int>(ETutorialStep::Core)}},
+                 .dice = {{Tool, 1}, {Tool, 6}, {Gold, 3}}});
+    const auto progress = [] { return std::pair(Amount("items/TutorialState"), Amount("items/MetaTutorialStep")); };
+    for (int restarts = 0; progress().first != static_cast<int>(ETutorialStep::All); ++restarts) {
+        ASSERT_LT(restarts, 60);
+        const auto before = progress();
+        auto& save = Engine::Service<Preferences>();
+        const int onlyAt = GetParam().onlyAtRestart;
+        for (const auto& [key, value] : onlyAt < 0 || onlyAt == restarts ? GetParam().values : StoredValues{}) {
+            const int* number = std::get_if<int>(&value);
+            number != nullptr ? save.SetInt(key, *number) : save.SetString(key, std::get<std::string>(value));
+        }
+        game->Restart();
+        Engine::Service<RemoteSettings>().Fetch();
+        ASSERT_TRUE(ObeyUntil([&] {
+            if (const std::optional<Vec2> dismiss = Playtest::Locate("Notice/Window/Panel/Content/Dismiss", true)) {
+                game->Tap(*dismiss);
+            }
+            return progress() != before;
+        })) << before.first
+            << ", guide " << before.second;
+    }
+    EXPECT_THAT(game->Errors(), testing::IsEmpty());
+}
+
+constexpr int Huge = std::numeric_limits<int>::max();
+
+INSTANTIATE_TEST_SUITE_P(
+    Edits, HandEditedLessonTest,
+    testing::Values(
+        HandEdit{"HugeAndNegativePurses", {{"Gold", Huge}, {"Wood", -Huge}, {"Experience", -1}}},
+        HandEdit{"WordsForNumbers", {{"Gold", "plenty"}, {"Wood", "1e9"}, {"Stone", ""}}},
+        HandEdit{"BuildingsTornDown", {{"LumberMill", 0}, {"Armory", 0}, {"Castle", 0}}},
+        HandEdit{"LevelsSetBackInTheArmory", {{"Armory", 1}, {"Sword", 1}}, 13},
+        HandEdit{"LevelsSetBackInTheCastle", {{"Castle", 1}, {"Hero", 1}}, 22},
+        HandEdit{"LevelsRaisedPastTheLessons", {{"Armory", Huge}, {"Castle", 99}, {"Hero", 99}}},
+        HandEdit{"SpellsTampered", {{"Cleave", 7}, {"CleaveUnlocked", -3}}},
+        HandEdit{"LessonIndexOutOfRange", {{"MetaTutorialStep", -Huge}}, 3},
+        HandEdit{"LessonIndexTooFar", {{"MetaTutorialStep", 99}}, 12},
+        HandEdit{"UnknownLessonFlags", {{"TutorialState", 128 | 256 | 28719}}, 0},
+        HandEdit{"TimersYearsAhead", {{"LumberMillTimer", Huge}, {"CastleTimer", Huge}, {"ArmoryTimer", Huge}}},
+        HandEdit{"TimersSetBack", {{"LumberMillTimer", -Huge}, {"CastleTimer", 0}, {"WizardTowerTimer", 1}}},
+        HandEdit{"DiceOfUnknownKinds",
+                 {{"VillageDice", R"({"Items":[{"diceType":99,"value":3},{"diceType":1,"value":2147483647}]})"}}},
+        HandEdit{"DiceOfWrongTypes", {{"VillageDice", R"({"Items":[{"diceType":"1","value":[3]},7,null]})"}}},
+        HandEdit{"DiceNotJson", {{"VillageDice", "{\"Items\":[{"}, {"ToolDice", Huge}}}),
+    [](const auto& row) { return row.param.name; });
+
 TEST_F(VillageLessonsTest, StrayTapsCloseNeitherTheRingNorTheFormOfALesson) {
     OpenVillage({.amounts = {{"Wood", 99}}});
     Start("guides/upgrade-armory");

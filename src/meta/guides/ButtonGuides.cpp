@@ -108,6 +108,10 @@ GuideChain ScriptableLevelHeroGuide::GetLinkedGuideAction(const GuideContext& co
         RaiseLevel(context, LastStep("Press upgrade hero button", completeStep), *castle, *hero, level));
 }
 
+bool ScriptableLevelHeroGuide::IsAchieved() const {
+    return hero->Amount() >= level;
+}
+
 std::vector<GuidedPrice> ScriptableLevelHeroGuide::Prices(const GuideContext& /*context*/) const {
     return hero->Amount() < level ? HeroPrices(*hero, true) : std::vector<GuidedPrice>{};
 }
@@ -127,6 +131,10 @@ GuideChain ScriptableUpgradeWeaponGuide::GetLinkedGuideAction(const GuideContext
     }
     return open->ThenDo(
         RaiseLevel(context, LastStep("Press upgrade weapon button", completeStep), *armory, *weapon, level));
+}
+
+bool ScriptableUpgradeWeaponGuide::IsAchieved() const {
+    return weapon->Amount() >= level;
 }
 
 std::vector<GuidedPrice> ScriptableUpgradeWeaponGuide::Prices(const GuideContext& /*context*/) const {
@@ -154,6 +162,11 @@ GuideChain ScriptableUnlockSpellGuide::GetLinkedGuideAction(const GuideContext& 
         LastStep("Press spell card", completeStep),
         [this, card] { return HandAbove(card.Get(), [this] { return spell->IsUnlocked() && spell->IsActive(); }); },
         context.signalBus);
+}
+
+bool ScriptableUnlockSpellGuide::IsAchieved() const {
+    // The player may take the spell off again, but never unlearns it.
+    return spell->IsUnlocked();
 }
 
 std::vector<GuidedPrice> ScriptableUnlockSpellGuide::Prices(const GuideContext& /*context*/) const {
@@ -187,6 +200,10 @@ GuideChain ScriptableSkipGuide::GetLinkedGuideAction(const GuideContext& context
     };
     return open->ThenDo(MiddleStep("Press skip button"), openForm, context.signalBus)
         ->ThenDo(LastStep("Press free button in dialog", completeStep), skip, context.signalBus);
+}
+
+bool ScriptableSkipGuide::IsAchieved() const {
+    return building->Level() >= level;
 }
 
 void ScriptableUpgradeBuildingGuide::Describe(Fields& fields) {
@@ -227,6 +244,10 @@ GuideChain ScriptableUpgradeBuildingGuide::GetLinkedGuideAction(const GuideConte
         ->ThenDo(
             LastStep("Press build in dialog", completeStep),
             [this, done] { return HandAtUpgradeButton(building->InfoForm(), done); }, context.signalBus);
+}
+
+bool ScriptableUpgradeBuildingGuide::IsAchieved() const {
+    return completeIfNotAfforable || building->Amount() >= level;
 }
 
 std::vector<GuidedPrice> ScriptableUpgradeBuildingGuide::Prices(const GuideContext& /*context*/) const {

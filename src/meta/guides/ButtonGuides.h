@@ -33,6 +33,7 @@ protected:
 
 class ScriptableLevelHeroGuide : public RingGuide {
 public:
+    bool IsAchieved() const override;
     void Describe(Fields& fields) override;
     GuideChain GetLinkedGuideAction(const GuideContext& context, ETutorialStep completeStep) const override;
     std::vector<GuidedPrice> Prices(const GuideContext& context) const override;
@@ -45,6 +46,7 @@ private:
 
 class ScriptableUpgradeWeaponGuide : public RingGuide {
 public:
+    bool IsAchieved() const override;
     void Describe(Fields& fields) override;
     GuideChain GetLinkedGuideAction(const GuideContext& context, ETutorialStep completeStep) const override;
     std::vector<GuidedPrice> Prices(const GuideContext& context) const override;
@@ -57,6 +59,7 @@ private:
 
 class ScriptableUnlockSpellGuide : public RingGuide {
 public:
+    bool IsAchieved() const override;
     void Describe(Fields& fields) override;
     GuideChain GetLinkedGuideAction(const GuideContext& context, ETutorialStep completeStep) const override;
     std::vector<GuidedPrice> Prices(const GuideContext& context) const override;
@@ -69,6 +72,7 @@ private:
 // Finishes a running upgrade early. Each of its steps also ends if the timer runs out by itself.
 class ScriptableSkipGuide : public RingGuide {
 public:
+    bool IsAchieved() const override;
     void Describe(Fields& fields) override;
     GuideChain GetLinkedGuideAction(const GuideContext& context, ETutorialStep completeStep) const override;
 
@@ -80,6 +84,7 @@ private:
 // Starts an upgrade, or grants the permit for a construction and starts that.
 class ScriptableUpgradeBuildingGuide : public RingGuide {
 public:
+    bool IsAchieved() const override;
     void Describe(Fields& fields) override;
     GuideChain GetLinkedGuideAction(const GuideContext& context, ETutorialStep completeStep) const override;
     std::vector<GuidedPrice> Prices(const GuideContext& context) const override;

@@ -10,6 +10,7 @@
 #include "meta/hud/UIObjectiveTracker.h"
 #include "meta/overlays/UIBuildingsForm.h"
 
+#include <functional>
 #include <map>
 
 namespace UI::Meta {
@@ -136,10 +137,13 @@ void MetaGuideHandler::OnDiceAdded() {
         StartGuide(fallbackGuide, false, ETutorialStep::None);
     } else {
         std::span<ScriptableMetaGuide* const> steps = list->Steps();
-        if (const int done = tutorialState->MetaTutorialStep(); done < 0 || done >= std::ssize(steps)) {
-            tutorialState->SetMetaTutorialStep(0);
-        }
-        steps = steps.subspan(tutorialState->MetaTutorialStep());
+        int done = tutorialState->MetaTutorialStep();
+        done = done < 0 || done >= std::ssize(steps) ? 0 : done;
+        // What the guides behind the index led to is never undone in play, but may be in a save edited by hand.
+        done = static_cast<int>(std::ranges::find_if(steps.first(done), std::not_fn(&ScriptableMetaGuide::IsAchieved)) -
+                                steps.begin());
+        tutorialState->SetMetaTutorialStep(done);
+        steps = steps.subspan(done);
         PayForTheLesson(steps);
         StartGuide(steps, true, list->TutorialStep());
     }

@@ -42,6 +42,9 @@ public:
     // for ever on a price that cannot be paid.
     virtual std::vector<GuidedPrice> Prices(const GuideContext& /*context*/) const { return {}; }
 
+    // Whether what it leads the player to do is still done, for a guide that has been passed.
+    virtual bool IsAchieved() const { return true; }
+
 protected:
     // The currencies among `requirements`.
     static std::vector<GuidedPrice> PricesOf(const std::vector<UpgradeRequirement>& requirements, bool isSpent = true);

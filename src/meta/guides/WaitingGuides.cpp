@@ -26,6 +26,10 @@ std::vector<GuidedPrice> AwaitBuildingAffordableGuide::Prices(const GuideContext
     return building->Amount() < level ? PricesOf(building->Costs(), false) : std::vector<GuidedPrice>{};
 }
 
+bool AwaitBuildingAffordableGuide::IsAchieved() const {
+    return building->Amount() >= level;
+}
+
 void AwaitHeroUpgradePossibleGuide::Describe(Fields& fields) {
     ScriptableMetaGuide::Describe(fields);
     fields.Required("hero", hero);
@@ -64,6 +68,10 @@ GuideChain AwaitUpgradeGuide::GetLinkedGuideAction(const GuideContext& context, 
     return context.Interval(OnlyStep(completeStep), [this, building = dynamic_cast<ScriptableBuilding*>(target)] {
         return target->Amount() >= level && (building == nullptr || !building->InProgress());
     });
+}
+
+bool AwaitUpgradeGuide::IsAchieved() const {
+    return target->Amount() >= level;
 }
 
 GuideChain AwaitNoDialogsOpenGuide::GetLinkedGuideAction(const GuideContext& context,

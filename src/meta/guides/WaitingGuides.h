@@ -8,6 +8,7 @@ namespace UI::Meta {
 
 class AwaitBuildingAffordableGuide : public ScriptableMetaGuide {
 public:
+    bool IsAchieved() const override;
     void Describe(Fields& fields) override;
     GuideChain GetLinkedGuideAction(const GuideContext& context, ETutorialStep completeStep) const override;
     std::vector<GuidedPrice> Prices(const GuideContext& context) const override;
@@ -40,6 +41,7 @@ private:
 // Waits for an item to reach a level, and for a building to have finished it.
 class AwaitUpgradeGuide : public ScriptableMetaGuide {
 public:
+    bool IsAchieved() const override;
     void Describe(Fields& fields) override;
     GuideChain GetLinkedGuideAction(const GuideContext& context, ETutorialStep completeStep) const override;
 
