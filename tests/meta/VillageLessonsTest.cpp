@@ -111,8 +111,13 @@ TEST_F(VillageLessonsTest, APurseEmptiedByHandAtAnyGuideIsToppedUpForTheLesson) 
 struct HandEdit {
     const char* name;
     StoredValues values;
-    int onlyAtRestart = -1; // Once, for what the lessons overwrite as they go on.
+    int onlyAtRestart = -1;         // Once, for what the lessons overwrite as they go on.
+    std::chrono::hours clockJump{}; // Ahead and back by turns.
 };
+
+void PrintTo(const HandEdit& edit, std::ostream* out) {
+    *out << edit.name;
+}
 
 class HandEditedLessonTest : public VillageLessonsTest, public testing::WithParamInterface<HandEdit> {};
 
@@ -130,6 +135,7 @@ TEST_P(HandEditedLessonTest, NeitherStopsNorStrandsTheTutorial) {
             const int* number = std::get_if<int>(&value);
             number != nullptr ? save.SetInt(key, *number) : save.SetString(key, std::get<std::string>(value));
         }
+        game->JumpClock(restarts % 2 == 0 ? GetParam().clockJump : -GetParam().clockJump);
         game->Restart();
         Engine::Service<RemoteSettings>().Fetch();
         ASSERT_TRUE(ObeyUntil([&] {
@@ -144,6 +150,14 @@ TEST_P(HandEditedLessonTest, NeitherStopsNorStrandsTheTutorial) {
 }
 
 constexpr int Huge = std::numeric_limits<int>::max();
+
+std::string ManyDice(int count) {
+    std::string dice;
+    for (int die = 0; die < count; ++die) {
+        dice += fmt::format(R"({}{{"diceType":{},"value":{}}})", die > 0 ? "," : "", 3 + die % 2, 1 + die % 6);
+    }
+    return R"({"Items":[)" + dice + "]}";
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Edits, HandEditedLessonTest,
@@ -163,7 +177,10 @@ INSTANTIATE_TEST_SUITE_P(
         HandEdit{"DiceOfUnknownKinds",
                  {{"VillageDice", R"({"Items":[{"diceType":99,"value":3},{"diceType":1,"value":2147483647}]})"}}},
         HandEdit{"DiceOfWrongTypes", {{"VillageDice", R"({"Items":[{"diceType":"1","value":[3]},7,null]})"}}},
-        HandEdit{"DiceNotJson", {{"VillageDice", "{\"Items\":[{"}, {"ToolDice", Huge}}}),
+        HandEdit{"DiceNotJson", {{"VillageDice", "{\"Items\":[{"}, {"ToolDice", Huge}}},
+        HandEdit{"ATrayOfThousandsOfDice", {{"VillageDice", ManyDice(5000)}}, 8},
+        HandEdit{"ClockPastTheYear2038", {}, -1, 20 * 365 * 24h},
+        HandEdit{"ClockBackToTheSeventies", {}, -1, -50 * 365 * 24h}),
     [](const auto& row) { return row.param.name; });
 
 TEST_F(VillageLessonsTest, StrayTapsCloseNeitherTheRingNorTheFormOfALesson) {
