@@ -112,6 +112,10 @@ bool ScriptableLevelHeroGuide::IsAchieved() const {
     return hero->Amount() >= level;
 }
 
+void ScriptableLevelHeroGuide::Achieve() const {
+    hero->SetAmount(std::max(hero->Amount(), level));
+}
+
 std::vector<GuidedPrice> ScriptableLevelHeroGuide::Prices(const GuideContext& /*context*/) const {
     return hero->Amount() < level ? HeroPrices(*hero, true) : std::vector<GuidedPrice>{};
 }
@@ -135,6 +139,10 @@ GuideChain ScriptableUpgradeWeaponGuide::GetLinkedGuideAction(const GuideContext
 
 bool ScriptableUpgradeWeaponGuide::IsAchieved() const {
     return weapon->Amount() >= level;
+}
+
+void ScriptableUpgradeWeaponGuide::Achieve() const {
+    weapon->SetAmount(std::max(weapon->Amount(), level));
 }
 
 std::vector<GuidedPrice> ScriptableUpgradeWeaponGuide::Prices(const GuideContext& /*context*/) const {
@@ -167,6 +175,10 @@ GuideChain ScriptableUnlockSpellGuide::GetLinkedGuideAction(const GuideContext& 
 bool ScriptableUnlockSpellGuide::IsAchieved() const {
     // The player may take the spell off again, but never unlearns it.
     return spell->IsUnlocked();
+}
+
+void ScriptableUnlockSpellGuide::Achieve() const {
+    spell->SetIsUnlocked(true);
 }
 
 std::vector<GuidedPrice> ScriptableUnlockSpellGuide::Prices(const GuideContext& /*context*/) const {
@@ -204,6 +216,13 @@ GuideChain ScriptableSkipGuide::GetLinkedGuideAction(const GuideContext& context
 
 bool ScriptableSkipGuide::IsAchieved() const {
     return building->Level() >= level;
+}
+
+void ScriptableSkipGuide::Achieve() const {
+    if (building->Level() < level) {
+        building->SetAmount(std::max(building->Amount(), level));
+        building->SkipUpgradeTime();
+    }
 }
 
 void ScriptableUpgradeBuildingGuide::Describe(Fields& fields) {
@@ -248,6 +267,13 @@ GuideChain ScriptableUpgradeBuildingGuide::GetLinkedGuideAction(const GuideConte
 
 bool ScriptableUpgradeBuildingGuide::IsAchieved() const {
     return completeIfNotAfforable || building->Amount() >= level;
+}
+
+void ScriptableUpgradeBuildingGuide::Achieve() const {
+    if (building->Amount() < level) {
+        building->SetAmount(level);
+        building->SkipUpgradeTime();
+    }
 }
 
 std::vector<GuidedPrice> ScriptableUpgradeBuildingGuide::Prices(const GuideContext& /*context*/) const {

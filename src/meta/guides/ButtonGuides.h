@@ -34,6 +34,7 @@ protected:
 class ScriptableLevelHeroGuide : public RingGuide {
 public:
     bool IsAchieved() const override;
+    void Achieve() const override;
     void Describe(Fields& fields) override;
     GuideChain GetLinkedGuideAction(const GuideContext& context, ETutorialStep completeStep) const override;
     std::vector<GuidedPrice> Prices(const GuideContext& context) const override;
@@ -47,6 +48,7 @@ private:
 class ScriptableUpgradeWeaponGuide : public RingGuide {
 public:
     bool IsAchieved() const override;
+    void Achieve() const override;
     void Describe(Fields& fields) override;
     GuideChain GetLinkedGuideAction(const GuideContext& context, ETutorialStep completeStep) const override;
     std::vector<GuidedPrice> Prices(const GuideContext& context) const override;
@@ -60,6 +62,7 @@ private:
 class ScriptableUnlockSpellGuide : public RingGuide {
 public:
     bool IsAchieved() const override;
+    void Achieve() const override;
     void Describe(Fields& fields) override;
     GuideChain GetLinkedGuideAction(const GuideContext& context, ETutorialStep completeStep) const override;
     std::vector<GuidedPrice> Prices(const GuideContext& context) const override;
@@ -73,6 +76,7 @@ private:
 class ScriptableSkipGuide : public RingGuide {
 public:
     bool IsAchieved() const override;
+    void Achieve() const override;
     void Describe(Fields& fields) override;
     GuideChain GetLinkedGuideAction(const GuideContext& context, ETutorialStep completeStep) const override;
 
@@ -85,6 +89,7 @@ private:
 class ScriptableUpgradeBuildingGuide : public RingGuide {
 public:
     bool IsAchieved() const override;
+    void Achieve() const override;
     void Describe(Fields& fields) override;
     GuideChain GetLinkedGuideAction(const GuideContext& context, ETutorialStep completeStep) const override;
     std::vector<GuidedPrice> Prices(const GuideContext& context) const override;

@@ -44,6 +44,8 @@ public:
 
     // Whether what it leads the player to do is still done, for a guide that has been passed.
     virtual bool IsAchieved() const { return true; }
+    // Does that at once, for a lesson that a save edited by hand marks as given.
+    virtual void Achieve() const {}
 
 protected:
     // The currencies among `requirements`.
