@@ -134,7 +134,7 @@ TEST_F(ContentTest, TheFullCheckPlaysEverySoundThrough) {
     const std::string sound = bytes(sources / "content/audio/effects/click.ogg");
     const TemporaryFolder folder;
     folder.Write("audio/sound.ogg", sound);
-    folder.Write("audio/cut-short.ogg", sound.substr(0, 100));
+    folder.Write("audio/no-sound.ogg", "Dear diary, today I became a sound file.");
     // Its pages in the middle are damaged, while the start and the length read as usual.
     folder.Write("audio/damaged.ogg", bytes(sources / "tests/engine/audio/damaged.ogg"));
     TypeRegistry types;
@@ -149,8 +149,8 @@ TEST_F(ContentTest, TheFullCheckPlaysEverySoundThrough) {
     EXPECT_THAT(check("sound", true), testing::IsEmpty());
     EXPECT_THAT(check("missing", true),
                 ElementsAre("scenes/Hall.yaml:1: Bell: clip: expected a clip in audio/, found 'missing'"));
-    EXPECT_THAT(check("cut-short", true), ElementsAre(testing::AllOf(HasSubstr("scenes/Hall.yaml:1: Bell: clip: "),
-                                                                     HasSubstr("cut-short.ogg cannot be played"))));
+    EXPECT_THAT(check("no-sound", true), ElementsAre(testing::AllOf(HasSubstr("scenes/Hall.yaml:1: Bell: clip: "),
+                                                                    HasSubstr("no-sound.ogg cannot be played"))));
     EXPECT_THAT(check("damaged", true), ElementsAre(testing::AllOf(HasSubstr("scenes/Hall.yaml:1: Bell: clip: "),
                                                                    HasSubstr("damaged.ogg is damaged: only"))));
     EXPECT_THAT(check("damaged", false), testing::IsEmpty()) << "the check at every start opens no sound";
