@@ -11,6 +11,7 @@
 #include "meta/overlays/UIBuildingsForm.h"
 
 #include <functional>
+#include <limits>
 #include <map>
 
 namespace UI::Meta {
@@ -101,7 +102,7 @@ void MetaGuideHandler::PayForTheLesson(std::span<ScriptableMetaGuide* const> gui
     const Preferences::Transaction transaction;
     for (const auto& [item, lacking] : missing) {
         Log::Warning("[TUTORIAL] The lesson needs {} more {} than the save holds", lacking, item->DisplayName());
-        item->AddAmount(static_cast<int>(lacking));
+        item->AddAmount(static_cast<int>(std::min<std::int64_t>(lacking, std::numeric_limits<int>::max())));
     }
     Engine::Service<Notices>().Post("Your save held less than this lesson needs, and has been topped up.");
 }
