@@ -177,6 +177,11 @@ INSTANTIATE_TEST_SUITE_P(
         HandEdit{"DiceOfUnknownKinds",
                  {{"VillageDice", R"({"Items":[{"diceType":99,"value":3},{"diceType":1,"value":2147483647}]})"}}},
         HandEdit{"DiceOfWrongTypes", {{"VillageDice", R"({"Items":[{"diceType":"1","value":[3]},7,null]})"}}},
+        HandEdit{"IndicesOutOfRange",
+                 {{"HeroIndex", Huge},
+                  {"WeaponIndex", Huge},
+                  {"VillageDice", R"({"Items":[{"diceType":3,"value":4,"diceFaces":{"instanceID":2147483647}},)"
+                                  R"({"diceType":4,"value":-9,"diceFaces":{"instanceID":-5}}]})"}}},
         HandEdit{"DiceNotJson", {{"VillageDice", "{\"Items\":[{"}, {"ToolDice", Huge}}},
         HandEdit{"ATrayOfThousandsOfDice", {{"VillageDice", ManyDice(5000)}}, 8},
         HandEdit{"ClockPastTheYear2038", {}, -1, 20 * 365 * 24h},
