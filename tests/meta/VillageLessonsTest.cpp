@@ -146,6 +146,11 @@ TEST_P(HandEditedLessonTest, NeitherStopsNorStrandsTheTutorial) {
         })) << before.first
             << ", guide " << before.second;
     }
+    game->Wait(2);
+    EXPECT_FALSE(IsBlocked());
+    for (const auto& [item, level] : {std::pair{"hero/Hero", 2}, {"hero/Sword", 2}, {"spells/CleaveUnlocked", 1}}) {
+        EXPECT_GE(Amount(item), level) << item;
+    }
     EXPECT_THAT(game->Errors(), testing::IsEmpty());
 }
 
@@ -162,18 +167,19 @@ std::string ManyDice(int count) {
 INSTANTIATE_TEST_SUITE_P(
     Edits, HandEditedLessonTest,
     testing::Values(
-        HandEdit{"HugeAndNegativePurses", {{"Gold", Huge}, {"Wood", -Huge}, {"Experience", -1}}},
-        HandEdit{"WordsForNumbers", {{"Gold", "plenty"}, {"Wood", "1e9"}, {"Stone", ""}}},
-        HandEdit{"BuildingsTornDown", {{"LumberMill", 0}, {"Armory", 0}, {"Castle", 0}}},
+        // Each of these is out of range, so the repair marks the lessons as given.
+        HandEdit{"HugeAndNegativePurses", {{"Gold", Huge}, {"Wood", -Huge}, {"Experience", -2}}, 5},
+        HandEdit{"WordsForNumbers", {{"Gold", "plenty"}, {"Wood", "1e9"}, {"Stone", ""}}, 11},
+        HandEdit{"BuildingsTornDown", {{"LumberMill", 0}, {"Armory", 0}, {"Castle", 0}}, 23},
         HandEdit{"LevelsSetBackInTheArmory", {{"Armory", 1}, {"Sword", 1}}, 13},
         HandEdit{"LevelsSetBackInTheCastle", {{"Castle", 1}, {"Hero", 1}}, 22},
-        HandEdit{"LevelsRaisedPastTheLessons", {{"Armory", Huge}, {"Castle", 99}, {"Hero", 99}}},
-        HandEdit{"SpellsTampered", {{"Cleave", 7}, {"CleaveUnlocked", -3}}},
+        HandEdit{"LevelsRaisedPastTheLessons", {{"Armory", Huge}, {"Castle", 99}, {"Hero", 99}}, 16},
+        HandEdit{"SpellsTampered", {{"Cleave", 7}, {"CleaveUnlocked", -3}}, 31},
         HandEdit{"LessonIndexOutOfRange", {{"MetaTutorialStep", -Huge}}, 3},
         HandEdit{"LessonIndexTooFar", {{"MetaTutorialStep", 99}}, 12},
         HandEdit{"UnknownLessonFlags", {{"TutorialState", 128 | 256 | 28719}}, 0},
         HandEdit{"TimersYearsAhead", {{"LumberMillTimer", Huge}, {"CastleTimer", Huge}, {"ArmoryTimer", Huge}}},
-        HandEdit{"TimersSetBack", {{"LumberMillTimer", -Huge}, {"CastleTimer", 0}, {"WizardTowerTimer", 1}}},
+        HandEdit{"TimersSetBack", {{"LumberMillTimer", -Huge}, {"CastleTimer", 0}, {"WizardTowerTimer", 1}}, 24},
         HandEdit{"DiceOfUnknownKinds",
                  {{"VillageDice", R"({"Items":[{"diceType":99,"value":3},{"diceType":1,"value":2147483647}]})"}}},
         HandEdit{"DiceOfWrongTypes", {{"VillageDice", R"({"Items":[{"diceType":"1","value":[3]},7,null]})"}}},
@@ -182,7 +188,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"WeaponIndex", Huge},
                   {"VillageDice", R"({"Items":[{"diceType":3,"value":4,"diceFaces":{"instanceID":2147483647}},)"
                                   R"({"diceType":4,"value":-9,"diceFaces":{"instanceID":-5}}]})"}}},
-        HandEdit{"DiceNotJson", {{"VillageDice", "{\"Items\":[{"}, {"ToolDice", Huge}}},
+        HandEdit{"DiceNotJson", {{"VillageDice", "{\"Items\":[{"}, {"ToolDice", Huge}}, 9},
         HandEdit{"ATrayOfThousandsOfDice", {{"VillageDice", ManyDice(5000)}}, 8},
         HandEdit{"ClockPastTheYear2038", {}, -1, 20 * 365 * 24h},
         HandEdit{"ClockBackToTheSeventies", {}, -1, -50 * 365 * 24h}),
