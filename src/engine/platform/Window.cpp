@@ -80,8 +80,29 @@ struct Window::Native {
         Screen::Resize(glm::max(pixels, 1));
     }
 
+    // A platform may give a touch as a mouse too, or the mouse as a touch: only the real one counts, whatever the
+    // hints say, or a tap would be taken twice.
+    static bool IsEcho(const SDL_Event& event) {
+        switch (event.type) {
+        case SDL_MOUSEMOTION:
+            return event.motion.which == SDL_TOUCH_MOUSEID;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            return event.button.which == SDL_TOUCH_MOUSEID;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP:
+            return event.tfinger.touchId == SDL_MOUSE_TOUCHID;
+        default:
+            return false;
+        }
+    }
+
     void QueuePointerEvent(const SDL_Event& event) const {
         using enum PointerInput::Kind;
+        if (IsEcho(event)) {
+            return;
+        }
         const auto mouse = [&](PointerInput::Kind kind, int x, int y) {
             QueuePointer(kind, (Vec2(x, y) + 0.5F) / Vec2(glm::max(points, 1)), PointerInput::Mouse);
         };
