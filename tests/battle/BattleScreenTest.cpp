@@ -1,8 +1,11 @@
 #include "battle/presentation/dice/DiceUI.h"
+#include "battle/presentation/texts/ScrollingBattleText.h"
 #include "battle/rules/abilities/OverallAbilityResult.h"
 #include "battle/rules/characters/EnemyCharacter.h"
 #include "battle/rules/characters/PlayerCharacter.h"
 #include "engine/core/Random.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "support/WorldTest.h"
 #include "world/events/ABattleEventData.h"
@@ -11,6 +14,9 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 #include <gmock/gmock.h>
+
+#include <limits>
+#include <set>
 
 using testing::Each;
 using testing::ElementsAre;
@@ -21,11 +27,12 @@ constexpr std::string_view Attack = "Target/Attack";
 constexpr std::string_view Loot = "winningLootTable: loot/battle, losingLootTable: loot/defeat";
 
 // An enemy that always rolls a 1.
-std::string Dummy(int health, int armor = 0, std::string_view abilities = "abilities/one-small") {
-    return fmt::format("{{name: Dummy, maxHealth: {}, armor: {}, characterTemplate: bodies/goblin, abilities: [{}], "
+std::string Dummy(int health, int armor = 0, std::string_view abilities = "abilities/one-small",
+                  std::string_view body = "goblin") {
+    return fmt::format("{{name: Dummy, maxHealth: {}, armor: {}, characterTemplate: bodies/{}, abilities: [{}], "
                        "lootTable: {{experience: 1}}, "
                        "enemyDiceScript: {{rolls: [{{roll: 1}}, {{roll: 1}}, {{roll: 1}}]}}}}",
-                       health, armor, abilities);
+                       health, armor, body, abilities);
 }
 
 std::string Battle(const std::vector<std::string>& enemies, const std::vector<int>& rolls = {}) {
@@ -229,6 +236,41 @@ TEST_F(BattleScreenTest, BloodlustBringsASecondTurnOnACleanPage) {
     EXPECT_EQ(TextAt("Damage/Amount"), "3");
 }
 
+TEST_F(BattleScreenTest, AWordAndACureRiseApart) {
+    Begin(Battle({Dummy(1), Dummy(99)}, {2, 2, 1, 2}),
+          {{"Bloodlust", 1}, {"Regeneration", 1}, {"Fireball", 1}, {"StartingMana", 3}});
+    Hero().HealthHandler().SetCurrentHealth(Hero().HealthHandler().MaxHealth() - 5);
+    AwaitMove();
+    Use("Fireball/Switch");
+
+    // The texts over one plate, at each step: none may stand on another while both are seen.
+    std::set<std::string> risen;
+    float closest = std::numeric_limits<float>::max();
+    const Subscription watching = game->onStep.Subscribe([&] {
+        std::vector<Sight::Text> rising;
+        for (const Sight::Text& shown : Sight::Texts()) {
+            if (shown.object->GetComponentInParent<UI::Core::Character::ScrollingBattleText>() != nullptr) {
+                rising.push_back(shown);
+                risen.insert(shown.text);
+            }
+        }
+        for (std::size_t i = 0; i < rising.size(); ++i) {
+            for (std::size_t j = i + 1; j < rising.size(); ++j) {
+                if (std::abs(rising[i].position.x - rising[j].position.x) < 100) {
+                    closest = std::min(closest, std::abs(rising[i].position.y - rising[j].position.y));
+                }
+            }
+        }
+    });
+    AttackEnemy(0);
+    game->WaitFor("\"BLOODLUST\"");
+    AwaitMove();
+    game->Wait(2);
+
+    EXPECT_TRUE(risen.contains("BLOODLUST") && risen.contains("2")) << fmt::format("{}", fmt::join(risen, ", "));
+    EXPECT_GT(closest, 45) << "pixels between the middles of two texts of a plate, at 1280x720";
+}
+
 TEST_F(BattleScreenTest, AStunnedHeroLosesOneTurn) {
     Begin(Battle(
         {Dummy(99, 0, "abilities/one-small, {type: ApplyEffectAbility, passiveEffect: effects/stun, target: Enemy}")}));
@@ -323,5 +365,56 @@ TEST_F(BattleScreenTest, WhateverIsTappedATurnHasOneAttackAndOneEnd) {
     EXPECT_EQ(turnsEnded, attacksOfTurn.size());
     EXPECT_THAT(attacksOfTurn, Each(1));
 }
+
+// A line-up of wide bodies, on a screen of some shape: the positions as authored would put a brute in the third place
+// partly off the right edge.
+struct Screen {
+    Vec2Int size;
+    std::vector<std::string> bodies;
+    bool moves; // Whether the line-up has to leave the place that centring gives it.
+};
+
+class LineUpTest : public WorldTest, public testing::WithParamInterface<Screen> {};
+
+TEST_P(LineUpTest, KeepsEveryBodyOnTheScreen) {
+    std::vector<std::string> enemies;
+    for (const std::string& body : GetParam().bodies) {
+        enemies.push_back(Dummy(99, 0, "abilities/one-small", body));
+    }
+    OpenRoad({Battle(enemies)}, {}, {.size = GetParam().size});
+    SetOff(0);
+    ASSERT_TRUE(game->WaitUntil([] { return Playtest::Locate(Attack, true).has_value(); }));
+
+    const Camera& camera = *Camera::Main();
+    float left = 1;
+    float right = 0;
+    for (const std::string_view place : {"Positions/Hero", "Positions/First", "Positions/Second", "Positions/Third"}) {
+        for (const SceneObject* stand : Sight::FindPath(place)) {
+            for (const SpriteRenderer* sprite : stand->GetComponentsInChildren<SpriteRenderer>()) {
+                const Rect bounds = sprite->sprite != nullptr ? sprite->sprite->Bounds() : Rect{};
+                for (const Vec2& corner : {bounds.min, bounds.min + bounds.size}) {
+                    const float x = camera.WorldToViewport(sprite->GetTransform().TransformPoint(Vec3(corner, 0))).x;
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+            }
+        }
+    }
+    EXPECT_GE(left, 0);
+    EXPECT_LE(right, 1);
+    // Centring alone puts the hero at -4.3 in the line-up, and the line-up at -(3.57 - 4.3) / 2.
+    const Transform& hero = Sight::FindPath("Positions/Hero").at(0)->GetTransform();
+    const Vec2 places(hero.LocalPosition().x, hero.Parent()->LocalPosition().x);
+    EXPECT_EQ(glm::distance(places, Vec2(-4.3F, 0.365F)) > 0.01F, GetParam().moves)
+        << fmt::format("the hero at {}, the line-up at {}, the bodies from {} to {}", places.x, places.y, left, right);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, LineUpTest,
+                         testing::Values(Screen{{1280, 720}, {"goblin", "goblin", "goblin"}, false},
+                                         Screen{{1024, 768}, {"goblin", "goblin", "troll"}, true},
+                                         Screen{{1280, 720}, {"goblin", "goblin", "troll"}, true},
+                                         Screen{{2560, 1080}, {"goblin", "goblin", "troll"}, true},
+                                         Screen{{1024, 768}, {"troll", "troll", "troll"}, true},
+                                         Screen{{2560, 1080}, {"ogre", "dragon", "troll"}, true}));
 
 } // namespace

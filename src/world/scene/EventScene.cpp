@@ -12,6 +12,7 @@
 #include "engine/di/Container.h"
 #include "engine/di/SignalBus.h"
 #include "engine/render/Fog.h"
+#include "engine/render/SpriteRenderer.h"
 #include "foundation/services/audio/AudioManager.h"
 #include "foundation/services/audio/AudioReference.h"
 #include "foundation/services/cameras/SkippableCamera.h"
@@ -22,11 +23,23 @@
 #include "world/scene/DialogHandler.h"
 #include "world/scene/VillageHandler.h"
 
+#include <limits>
+
 namespace Game::World {
 
 namespace {
 
 using Utility::SceneLoader;
+
+// Whether the object and every one above it, up to the given one, are active.
+bool IsShownWithin(const SceneObject& object, const SceneObject& top) {
+    for (const SceneObject* step = &object; step != nullptr && step != &top; step = step->Parent()) {
+        if (!step->ActiveSelf()) {
+            return false;
+        }
+    }
+    return true;
+}
 
 constexpr TimeSpan PauseAfterIntro(1500);
 
@@ -160,7 +173,27 @@ Task<> EventScene::SetFog() {
                       .end = settings.EndDistance()};
 }
 
-void EventScene::CenterLineUp() const {
+std::vector<Transform*> EventScene::Stands() const {
+    std::vector<Transform*> stands{playerPosition.Get()};
+    for (const Ref<Transform>& position : characterPositions) {
+        stands.push_back(position.Get());
+    }
+    return stands;
+}
+
+void EventScene::CenterLineUp() {
+    // Each wave starts from the places as authored.
+    const std::vector<Transform*> stands = Stands();
+    if (authoredPlaces.empty()) {
+        std::ranges::transform(stands, std::back_inserter(authoredPlaces),
+                               [](const Transform* stand) { return stand->LocalPosition().x; });
+    }
+    for (std::size_t index = 0; index < stands.size(); ++index) {
+        Vec3 place = stands[index]->LocalPosition();
+        place.x = authoredPlaces[index];
+        stands[index]->SetLocalPosition(place);
+    }
+
     float sum = 0;
     float count = 0;
     for (const Ref<Transform>& position : characterPositions) {
@@ -172,6 +205,91 @@ void EventScene::CenterLineUp() const {
     }
     Vec3 place = characterPositionParent->LocalPosition();
     place.x = count > 0 ? -(sum / count + playerPosition->LocalPosition().x) / 2 : 0;
+    characterPositionParent->SetLocalPosition(place);
+    FitLineUp();
+}
+
+// A wide body at the end of a line-up could stand partly outside the battle view. The line then slides away from that
+// edge, as far as the other edge allows, and closes ranks if it must. The view is that of a 16:9 picture, which the
+// camera keeps across a narrower screen and widens on a broader one. The hero keeps clear of the damage badge on the
+// left.
+void EventScene::FitLineUp() const {
+    constexpr float ReferenceAspect = 16.0F / 9;
+    constexpr float RightMargin = 0.98F;
+    constexpr float LeftMargin = 0.75F;
+    constexpr float TightestSpacing = 0.6F;
+
+    struct Body {
+        float place; // The x of its position, in the line-up.
+        float over;  // How far it reaches past the right edge of the view, at its spacing as authored.
+        float under; // How far it reaches past the left edge.
+    };
+    const Transform& camera = mainCamera->GetTransform();
+    const float slope = std::tan(glm::radians(mainCamera->fieldOfView) / 2) * ReferenceAspect;
+    std::vector<Body> bodies;
+    float centre = 0;
+    const std::vector<Transform*> stands = Stands();
+    for (Transform* stand : stands) {
+        Body body{.place = stand->LocalPosition().x,
+                  .over = -std::numeric_limits<float>::max(),
+                  .under = -std::numeric_limits<float>::max()};
+        // The stage itself may not be shown yet.
+        for (const SpriteRenderer* sprite : stand->Object().GetComponentsInChildren<SpriteRenderer>(true)) {
+            if (sprite->sprite == nullptr || !sprite->Enabled() || !IsShownWithin(sprite->Object(), stand->Object())) {
+                continue;
+            }
+            const Rect bounds = sprite->sprite->Bounds();
+            for (const Vec2& corner : {bounds.min, bounds.min + bounds.size, bounds.min + Vec2(bounds.size.x, 0),
+                                       bounds.min + Vec2(0, bounds.size.y)}) {
+                const Vec3 seen = camera.InverseTransformPoint(sprite->GetTransform().TransformPoint(Vec3(corner, 0)));
+                body.over = std::max(body.over, seen.x - seen.z * slope * RightMargin);
+                body.under = std::max(body.under, -seen.x - seen.z * slope * LeftMargin);
+            }
+        }
+        if (body.over > -std::numeric_limits<float>::max()) {
+            bodies.push_back(body);
+            centre += body.place;
+        }
+    }
+    if (bodies.empty()) {
+        return;
+    }
+    centre /= static_cast<float>(bodies.size());
+
+    // Closing ranks by a factor moves each body towards the middle of the line.
+    const auto overflow = [&bodies, centre](float spacing) {
+        float over = -std::numeric_limits<float>::max();
+        float under = -std::numeric_limits<float>::max();
+        for (const Body& body : bodies) {
+            const float moved = (spacing - 1) * (body.place - centre);
+            over = std::max(over, body.over + moved);
+            under = std::max(under, body.under - moved);
+        }
+        return std::pair(over, under);
+    };
+    float spacing = 1;
+    if (const auto [over, under] = overflow(1); over + under > 0) {
+        float low = TightestSpacing;
+        float high = 1;
+        for (int step = 0; step < 12; ++step) {
+            const float middle = (low + high) / 2;
+            const auto [o, u] = overflow(middle);
+            (o + u <= 0 ? low : high) = middle;
+        }
+        spacing = low;
+    }
+    const auto [over, under] = overflow(spacing);
+    const float slide = over > 0 ? -over : (under > 0 ? under : 0);
+    if (spacing == 1 && slide == 0) {
+        return;
+    }
+    for (Transform* stand : stands) {
+        Vec3 place = stand->LocalPosition();
+        place.x = centre + (place.x - centre) * spacing;
+        stand->SetLocalPosition(place);
+    }
+    Vec3 place = characterPositionParent->LocalPosition();
+    place.x += slide;
     characterPositionParent->SetLocalPosition(place);
 }
 

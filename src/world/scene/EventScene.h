@@ -35,13 +35,17 @@ private:
     void PlayUnhandled(MapEventData& eventData);
     Task<> ReturnToVillage();
     Task<> SetFog();
-    void CenterLineUp() const;
+    // The hero's place, then the enemies'.
+    std::vector<Transform*> Stands() const;
+    void CenterLineUp();
+    void FitLineUp() const;
 
     Ref<VirtualCamera> cutCamera;
     Ref<VirtualCamera> mainCamera;
     Ref<Cameras::SkippableCamera> fadeInCamera;
     Ref<TargetGroup> targetGroup;
     std::vector<Ref<Transform>> characterPositions;
+    std::vector<float> authoredPlaces; // The x of each of the stands, as the scene has them.
     Ref<Transform> characterPositionParent;
     Ref<Transform> playerPosition;
     Template<BattleCharacter> playerTemplate;

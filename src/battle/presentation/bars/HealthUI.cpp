@@ -125,7 +125,19 @@ void HealthUI::ShowChange(const HealthChange& change) {
     ShowText(std::to_string(change.Difference), color, change.Background != nullptr ? change.Background : background);
 }
 
+// Texts that come together, such as a word and a cure, rise one after the other so that neither covers the other.
 void HealthUI::ShowText(const std::string& text, Color color, const Sprite* background) {
+    constexpr double TextSpacing = 0.9;
+    const double now = Time::Now();
+    const double time = std::max(now, nextTextTime);
+    nextTextTime = time + TextSpacing;
+    Start(ShowTextAt(time - now, text, color, background));
+}
+
+Task<> HealthUI::ShowTextAt(double delay, std::string text, Color color, const Sprite* background) {
+    if (delay > 0 && !co_await Delay(static_cast<float>(delay))) {
+        co_return;
+    }
     if (Target()) {
         scrollingTextFactory->Create(text, color, background, Target()->Position() - Math::Up, GetTransform());
     }

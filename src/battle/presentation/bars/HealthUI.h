@@ -49,6 +49,7 @@ private:
     void PreviewDamage(int damage);
     void ShowChange(const HealthChange& change);
     void ShowText(const std::string& text, Color color = {}, const Sprite* background = nullptr);
+    Task<> ShowTextAt(double delay, std::string text, Color color, const Sprite* background);
 
     Ref<Label> textName;
     Ref<FillableBar> healthFillableBar;
@@ -73,6 +74,8 @@ private:
 
     Ref<AbstractCharacter> character;
     int health = 0;
+    // Game time at which the next rising text may start.
+    double nextTextTime = 0;
 };
 
 // Binds a plate that is part of a form to the hero.

@@ -94,7 +94,7 @@ void UITutorialForm::HideHandAfterReroll() {
 
 Task<> UITutorialForm::MoveHandToGoodDice() {
     const std::shared_ptr<DiceResult> goodDie = std::ranges::max(currentResult->DiceResults(), {}, &DiceResult::Result);
-    PointAt(goodDie->DiceUI()->GetRectTransform(), RelativePlacement::Right);
+    PointAt(goodDie->DiceUI()->GetRectTransform(), RelativePlacement::Right, true);
     tutorialTapHandler->SetTargets({&goodDie->DiceUI()->DiceButton()->GetTransform()});
     co_await WaitUntil([goodDie] { return goodDie->Locked(); });
 
@@ -148,12 +148,18 @@ void UITutorialForm::Say(std::string text, Transform& target, RelativePlacement 
                                         .DialogPieces = {{nullptr, std::move(text)}}});
 }
 
-void UITutorialForm::PointAt(RectTransform& target, RelativePlacement side) {
+// The glove points left; above a control it is turned a quarter, to point down. Tilted, it comes down onto the
+// control from the upper right with its finger inside, and hides nothing further right, such as the next die.
+void UITutorialForm::PointAt(RectTransform& target, RelativePlacement side, bool tilted) {
+    constexpr float Tilt = 58;
+    constexpr Vec2 Reach(-52, 12);
+
     handTarget = &target;
     hand->SetActive(true);
     Transform& transform = hand->GetTransform();
-    transform.SetLocalPosition(Vec3(Utility::PointBeside(target, side, GetRectTransform(), *Camera::Main()), 0));
-    transform.SetLocalRotation(Math::Euler({0, 0, side == RelativePlacement::Above ? 90 : 0}));
+    const Vec2 point = Utility::PointBeside(target, side, GetRectTransform(), *Camera::Main());
+    transform.SetLocalPosition(Vec3(point + (tilted ? Reach : Vec2(0)), 0));
+    transform.SetLocalRotation(Math::Euler({0, 0, side == RelativePlacement::Above ? 90 : (tilted ? Tilt : 0)}));
 }
 
 void UITutorialForm::HideHand() {

@@ -44,7 +44,7 @@ private:
 
     // Shows one line beside a target, and calls `followUp` once it has been read.
     void Say(std::string text, Transform& target, RelativePlacement placement, std::function<void()> followUp = {});
-    void PointAt(RectTransform& target, RelativePlacement side);
+    void PointAt(RectTransform& target, RelativePlacement side, bool tilted = false);
     void HideHand();
 
     Ref<SceneObject> hand;
