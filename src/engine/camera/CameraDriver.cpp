@@ -54,7 +54,7 @@ void CameraDriver::RunFrame() {
     }
 
     camera->fieldOfView = best->fieldOfView;
-    shot = best->Aim(camera->HalfExtent(), Time::Delta());
+    shot = best->Aim(camera->HalfExtent());
     blendAge += Time::Delta();
     if (IsBlending() && blendAge < blend->time) {
         const float t = Eased(blend->ease, blendAge / blend->time);
@@ -82,7 +82,6 @@ void CameraDriver::SwitchTo(VirtualCamera& incoming) {
     liveCameras.emplace_back(&incoming);
     liveName = incoming.Name();
     liveScene = &incoming.Object().GetScene();
-    incoming.lastPosition.reset();
     Log::Guard([&] { onCameraActivated.Raise(&incoming, outgoing); });
 }
 

@@ -46,12 +46,10 @@ void VirtualCamera::Describe(Fields& fields) {
     fields.Optional("priority", priority);
     fields.Optional("fieldOfView", fieldOfView);
     fields.Optional("follow", follow);
-    fields.Optional("lookAt", lookAt);
     fields.Optional("group", group);
     fields.Optional("framing", framing);
     fields.Optional("minDistance", minDistance);
     fields.Optional("offset", offset);
-    fields.Optional("damping", damping);
 }
 
 VirtualCamera* VirtualCamera::ParentCamera() const {
@@ -72,23 +70,13 @@ void VirtualCamera::OnDisable() {
     ActiveList<VirtualCamera>::Remove(this);
 }
 
-Shot VirtualCamera::Aim(Vec2 halfExtent, float seconds) {
-    // After `damping` seconds, a twentieth of the way is left.
-    constexpr float CatchUp = 3;
-
+Shot VirtualCamera::Aim(Vec2 halfExtent) const {
     Shot shot{GetTransform().Position(), GetTransform().Rotation(), fieldOfView};
     if (const auto viewpoint =
             group ? group->Viewpoint(shot.rotation, halfExtent * framing, minDistance) : std::nullopt) {
         shot.position = *viewpoint + offset;
     } else if (follow) {
         shot.position = follow->Position() + offset;
-    }
-    if (lastPosition && damping > 0) {
-        shot.position = Math::Lerp(shot.position, *lastPosition, std::exp(-CatchUp * seconds / damping));
-    }
-    lastPosition = shot.position;
-    if (lookAt) {
-        shot.rotation = Math::LookRotation(lookAt->Position() - shot.position);
     }
     return shot;
 }

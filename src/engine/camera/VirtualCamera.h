@@ -2,8 +2,6 @@
 
 #include "engine/camera/TargetGroup.h"
 
-#include <optional>
-
 // Where a camera stands and how much it sees.
 struct Shot {
     Vec3 position{0};
@@ -35,7 +33,6 @@ public:
     int priority = 10;
     float fieldOfView = 60;
     Ref<Transform> follow;
-    Ref<Transform> lookAt;
     // It keeps its object's rotation, and moves so that the whole group is in the picture.
     Ref<TargetGroup> group;
     // The share of the picture's width and height that the group may fill.
@@ -43,8 +40,6 @@ public:
     float minDistance = 1;
     // Added to the place that following or framing gives.
     Vec3 offset{0};
-    // Roughly the seconds that it takes to catch up.
-    float damping = 0;
 
 protected:
     void OnEnable() override;
@@ -53,8 +48,5 @@ protected:
 private:
     friend class CameraDriver;
 
-    Shot Aim(Vec2 halfExtent, float seconds);
-
-    // Where it stood last frame; nothing when it has just gone live.
-    std::optional<Vec3> lastPosition;
+    Shot Aim(Vec2 halfExtent) const;
 };

@@ -82,6 +82,7 @@ struct Insets {
     Rect Shrink(const Rect& rect) const { return {rect.min + Vec2(left, bottom), rect.size - Total()}; }
 };
 
+// A half-line into the scene, as from the camera through a point of the screen.
 struct Ray {
     Vec3 origin;
     Vec3 direction;

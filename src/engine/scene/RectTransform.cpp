@@ -46,11 +46,10 @@ std::array<Vec3, 4> RectTransform::WorldCorners() const {
     return {corner(0, 0), corner(0, 1), corner(1, 1), corner(1, 0)};
 }
 
-bool RectTransform::ContainsScreenPoint(Vec2 point, float padding) const {
+bool RectTransform::ContainsScreenPoint(Vec2 point) const {
     const Mat4& matrix = LocalToWorld();
     const glm::mat2 axes{Vec2(matrix[0]), Vec2(matrix[1])};
-    const Rect padded{rect.min - padding, rect.size + 2 * padding};
-    return std::abs(glm::determinant(axes)) > 1e-8F && padded.Contains(glm::inverse(axes) * (point - Vec2(matrix[3])));
+    return std::abs(glm::determinant(axes)) > 1e-8F && rect.Contains(glm::inverse(axes) * (point - Vec2(matrix[3])));
 }
 
 void RectTransform::SetLocalPosition(Vec3 value) {

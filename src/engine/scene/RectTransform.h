@@ -66,7 +66,7 @@ public:
 
     // Bottom left, top left, top right, bottom right.
     std::array<Vec3, 4> WorldCorners() const;
-    bool ContainsScreenPoint(Vec2 point, float padding = 0) const;
+    bool ContainsScreenPoint(Vec2 point) const;
 
     // Null unless the parent is an interface object too.
     RectTransform* ParentRect() const { return Parent() != nullptr ? Parent()->AsRect() : nullptr; }

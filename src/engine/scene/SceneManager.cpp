@@ -35,12 +35,10 @@ Scene& SceneManager::Persistent() {
     return *persistent;
 }
 
-void SceneManager::StartProject(bool loadFirstScene) {
+void SceneManager::StartProject() {
     const Content::Project project = Content::Get().LoadProject();
     Install(project.installers, Persistent().GetContainer());
-    if (loadFirstScene) {
-        Start(Load(project.firstScene));
-    }
+    Start(Load(project.firstScene));
 }
 
 Task<> SceneManager::Load(std::string name) {

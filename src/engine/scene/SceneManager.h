@@ -15,8 +15,8 @@ public:
 
     Scene& Persistent();
 
-    // Runs the project's installers, and asks for its first scene unless told otherwise.
-    void StartProject(bool loadFirstScene = true);
+    // Runs the project's installers, and asks for its first scene.
+    void StartProject();
 
     // The scene appears at the start of the next frame. A request for a scene that is on its way joins the first.
     Task<> Load(std::string name);

@@ -8,7 +8,6 @@ void Graphic::Describe(Fields& fields) {
     fields.Optional("color", color);
     fields.Optional("additive", additive);
     fields.Optional("raycastTarget", raycastTarget);
-    fields.Optional("raycastPadding", raycastPadding);
 }
 
 void Graphic::SetColor(Color value) {
@@ -19,7 +18,7 @@ void Graphic::SetColor(Color value) {
 }
 
 bool Graphic::IsHitAt(Vec2 screenPoint) const {
-    return RaycastTarget() && GetRectTransform().ContainsScreenPoint(screenPoint, raycastPadding);
+    return RaycastTarget() && GetRectTransform().ContainsScreenPoint(screenPoint);
 }
 
 const VertexBuffer& Graphic::GetMesh() {

@@ -50,7 +50,6 @@ private:
     std::vector<Vertex> drawn;
     Color color;
     Color tint;
-    float raycastPadding = 0;
     bool raycastTarget = false;
     bool additive = false;
     bool dirty = true;

@@ -2,6 +2,7 @@
 
 #include "engine/ui/controls/Selectable.h"
 
+// Raises onClick when a click lands on it while it is interactable.
 class Button : public Selectable {
 public:
     void OnPointerClick(const PointerEvent& /*event*/) override {

@@ -68,11 +68,13 @@ private:
     bool overflow = false;
 };
 
+// Sets the children side by side.
 class HorizontalLayoutGroup : public LinearLayoutGroup {
 public:
     HorizontalLayoutGroup() : LinearLayoutGroup(0) {}
 };
 
+// Stacks the children one above the other.
 class VerticalLayoutGroup : public LinearLayoutGroup {
 public:
     VerticalLayoutGroup() : LinearLayoutGroup(1) {}
