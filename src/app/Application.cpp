@@ -24,6 +24,8 @@ Application::Application(const LaunchOptions& options, AudioOutput audio) {
     if (options.log.console) {
         earlyConsole = LogWriter::Console().Attach();
     }
+    earlyRecorder = Log::Written().Subscribe(
+        [this](LogLevel level, std::string_view line) { earlyLines.emplace_back(level, line); });
     Random::Seed(options.seed ? *options.seed : std::random_device()());
     Screen::Resize(options.size);
     Engine::Service<Input>();
@@ -38,9 +40,20 @@ Application::Application(const LaunchOptions& options, AudioOutput audio) {
 }
 
 void Application::Begin() {
+    earlyRecorder.End();
     Content::Get().LoadProject();
     earlyConsole.End();
-
     SceneManager::Get().StartProject();
+
+    // The project's appenders hear what was said before they were there, such as that the game has no sound. The
+    // console has shown it already.
+    LogOverrides& overrides = Engine::Service<LogOverrides>();
+    const bool console = std::exchange(overrides.console, false);
+    for (const auto& [level, line] : std::exchange(earlyLines, {})) {
+        if (level >= Log::Level()) {
+            Log::Written().Raise(level, line);
+        }
+    }
+    overrides.console = console;
     engine.onFocusChanged.Raise(true);
 }

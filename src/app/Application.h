@@ -7,6 +7,8 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
+#include <vector>
 
 // What the game and the playtest driver both let their user choose.
 struct LaunchOptions {
@@ -35,4 +37,7 @@ public:
 private:
     // Shows what goes wrong before the project has log appenders of its own.
     Subscription earlyConsole;
+    // Keeps it for those appenders, such as the log file, which the player may be asked for.
+    Subscription earlyRecorder;
+    std::vector<std::pair<LogLevel, std::string>> earlyLines;
 };

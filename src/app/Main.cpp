@@ -10,9 +10,9 @@
 namespace {
 
 // Prints the faults, and gives their number.
-std::size_t ListFaults(const LaunchOptions& options) {
+std::size_t ListFaults(const LaunchOptions& options, bool inFull) {
     const Engine engine;
-    const auto& faults = Engine::Provide(std::make_shared<Content>(options.ContentFolders(), AllTypes())).Check();
+    const auto& faults = Engine::Provide(std::make_shared<Content>(options.ContentFolders(), AllTypes())).Check(inFull);
     for (const std::string& fault : faults) {
         fmt::print(stderr, "{}\n", fault);
     }
@@ -62,8 +62,9 @@ int Run(int argc, char** argv) {
     commandLine.set_version_flag("--version", "Quarnel " QUARNEL_VERSION);
     CLI11_PARSE(commandLine, argc, argv);
 
-    // Checked at every start, which is quick: a fault that is met in play would leave the player stranded.
-    const std::size_t faults = ListFaults(options);
+    // Checked at every start, which is quick: a fault that is met in play would leave the player stranded. Only the
+    // full check decodes every sound.
+    const std::size_t faults = ListFaults(options, checkContent);
     if (checkContent) {
         fmt::print("{}\n", Summary(faults));
         return faults == 0 ? EXIT_SUCCESS : EXIT_FAILURE;

@@ -88,10 +88,14 @@ TEST_F(BattleLessonsTest, OnlyACleaveEndsTheManaLesson) {
     Poke("Reroll");
     game->Wait(3);
     ASSERT_TRUE(HandTarget());
+    const Ref<SceneObject> hand = Sight::FindPath("Lessons/Pointer").at(0);
+    EXPECT_NE(hand->GetTransform().LocalRotation(), Math::NoRotation) << "it points down at the power";
 
     Poke(HandTarget()->Object());
     EXPECT_TRUE(Knows(ManaTutorial));
     EXPECT_FALSE(HandTarget());
+    EXPECT_FALSE(hand->ActiveSelf());
+    EXPECT_EQ(hand->GetTransform().LocalRotation(), Math::NoRotation) << "upright for whoever shows it next";
 }
 
 } // namespace

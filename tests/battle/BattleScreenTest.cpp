@@ -3,6 +3,7 @@
 #include "battle/rules/characters/EnemyCharacter.h"
 #include "battle/rules/characters/PlayerCharacter.h"
 #include "engine/core/Random.h"
+#include "engine/ui/Image.h"
 #include "support/WorldTest.h"
 #include "world/events/ABattleEventData.h"
 #include "world/map/MapFetcher.h"
@@ -88,6 +89,11 @@ protected:
 
     static std::size_t Visible(std::string_view path) { return Sight::FindPath(path).size(); }
 
+    // How dark a power's button is: shaded when it cannot be switched on.
+    static float Shade(std::string_view power) {
+        return Sight::FindPath(fmt::format("{}/Switch/Shade", power)).at(0)->GetComponent<Image>()->GetColor().a;
+    }
+
     static std::string TextAt(std::string_view path) {
         return Sight::FindPath(path).at(0)->GetComponent<Label>()->Text();
     }
@@ -113,6 +119,7 @@ TEST_F(BattleScreenTest, EachWaveIsAnnouncedAndBeginsWithCleanPages) {
         EXPECT_EQ(Visible("Widgets/Health"), 2);
         EXPECT_EQ(Visible(Attack), 1);
         EXPECT_EQ(Hero().Armor(), 1) << "the passive spell works, and only once";
+        EXPECT_FLOAT_EQ(Shade("Stoneskin"), 0.6F) << "and is not to be switched";
         game->Tap(Attack);
     }
     EXPECT_TRUE(game->WaitUntil([&] { return victories == 1; }));
@@ -206,9 +213,11 @@ TEST_F(BattleScreenTest, PowersAreRefusedWithoutManaAndCunningIsNotToBeHadTwice)
 }
 
 TEST_F(BattleScreenTest, BloodlustBringsASecondTurnOnACleanPage) {
-    Begin(Battle({Dummy(1), Dummy(99)}, {2, 2, 1, 2}), {{"Bloodlust", 1}, {"Fireball", 1}, {"StartingMana", 3}});
+    Begin(Battle({Dummy(1), Dummy(99)}, {2, 2, 1, 2}), {{"Bloodlust", 1}, {"Fireball", 1}, {"StartingMana", 2}});
     AwaitMove();
+    EXPECT_FLOAT_EQ(Shade("Fireball"), 0);
     Use("Fireball/Switch");
+    EXPECT_FLOAT_EQ(Shade("Fireball"), 0.6F) << "the mana that is left does not pay for it again";
     AttackEnemy(0);
     game->WaitFor("\"BLOODLUST\"");
     AwaitMove();
@@ -228,6 +237,21 @@ TEST_F(BattleScreenTest, AStunnedHeroLosesOneTurn) {
     EXPECT_THAT(attacksOfTurn, ElementsAre(1, 0));
     EXPECT_EQ(turnsEnded, 2);
     EXPECT_EQ(Visible("Dice/Die"), 0);
+}
+
+TEST_F(BattleScreenTest, AFrozenEnemyLosesItsTurnAndTheFrostIsSpentForTheBattle) {
+    Begin(Battle({Dummy(99)}), {{"Frost", 1}, {"StartingMana", 3}});
+    const int& attacks = Count<AttackStartedSignal>();
+    AwaitMove();
+    Use("Frost/Switch");
+    game->Tap(Attack);
+    game->WaitFor("\"STUNNED\"");
+    AwaitMove();
+    EXPECT_EQ(attacks, 1) << "the enemy struck no blow";
+    EXPECT_EQ(turnsEnded, 1);
+
+    Use("Frost/Switch");
+    EXPECT_TRUE(Shows("\"On cooldown\""));
 }
 
 TEST_F(BattleScreenTest, ARoundAgainstOneEnemyIsBrisk) {

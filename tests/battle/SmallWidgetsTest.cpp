@@ -82,6 +82,11 @@ TEST_F(SmallWidgetsTest, InventoryLabelsFollowTheirFirstItemAndHideAtZeroOnceItH
     item.SetCustomReward(7, "", Color(), nullptr);
     EXPECT_EQ(At<Label>("Item/Amount").Text(), "+7");
     EXPECT_FALSE(Shows("Fixture/Item/Name") || Shows("Fixture/Item/Icon"));
+
+    item.Set(RolledLoot(&Asset<PlayerInventoryItemObject>("items/Gold"), 3));
+    EXPECT_EQ(At<Label>("Item/Amount").Text(), "+3");
+    EXPECT_EQ(At<Label>("Item/Name").Text(), "+Gold");
+    EXPECT_TRUE(Shows("Fixture/Item/Icon"));
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "battle/rules/abilities/Abilities.h"
+#include "battle/rules/abilities/CompositeAbility.h"
 #include "battle/rules/abilities/OverallAbilityResult.h"
 #include "foundation/data/hero/Spells.h"
 #include "foundation/data/progress/TutorialState.h"
@@ -73,12 +74,39 @@ TEST_F(TurnResultTest, PowersRerollsAndCunningChangeTheOpenTurn) {
     EXPECT_EQ(turn->Damage(), 19);
     EXPECT_FALSE(reroll.PreconditionsMet(*turn));
 
+    auto& unused = Asset<ActiveSpellInventoryItemObject>(
+        "{type: ActiveSpellInventoryItemObject, unlockBit: {}, cost: 1, ability: {type: AddAbility, amount: 3}}");
+    int removals = 0;
+    owner.Listen(turn->OnAbilityRemoved, [&removals] { ++removals; });
+    Bus().Fire(RemoveSpellSignal{.Spell = &unused});
+    EXPECT_EQ(turn->Damage(), 19) << "a power that was never used has nothing to take back";
+    EXPECT_EQ(removals, 0);
+
     Bus().Fire(RemoveSpellSignal{.Spell = &spell});
     EXPECT_EQ(turn->Damage(), 9);
+    EXPECT_EQ(removals, 1);
     EXPECT_EQ(turn->ManaCost(), 0);
 
     owner.Start(Asset<CunningAbility>("{type: CunningAbility, amountToAdd: 1}").ApplyCunning(turn, {}));
     EXPECT_EQ(turn->Damage(), 10);
+}
+
+TEST_F(TurnResultTest, AScriptCanLeaveATurnWithItsDiceAlone) {
+    auto& dice = Load<CompositeAbility>("kit/two-dice");
+    Hero().AbilityHandler() = AbilityHandler({&dice, &Asset<Ability>("{type: AddAbility, amount: 2}")});
+    scripts.emplace_back(std::vector<ScriptedRoll>{{.roll = 3, .disableAbilities = true}, {.roll = 4}, {.roll = 5}});
+    Hero().RollScript().SetDiceRollScript(&scripts.back());
+    const auto turn = std::make_shared<OverallAbilityResult>(Hero(), Bus());
+    EXPECT_EQ(turn->Results().size(), 1);
+    EXPECT_EQ(turn->Damage(), 7);
+
+    // Dice that are only shown, not rolled, are at their least and leave the script alone.
+    const auto shown = dice.GetPreResult(*turn);
+    ASSERT_EQ(shown->SubAbilityResults().size(), 2);
+    for (const auto& die : shown->SubAbilityResults()) {
+        EXPECT_EQ(die->Result(), 1);
+    }
+    EXPECT_EQ(Hero().RollScript().NextScriptedRoll()->roll, 5);
 }
 
 TEST_F(TurnResultTest, ArmourSoaksAHitAndAnArmourBreakCountsAtOnce) {
@@ -136,6 +164,14 @@ TEST_F(TurnResultTest, AnEnemyTakesItsOwnEffectsWhenItAttacks) {
     RunFor(2);
     EXPECT_EQ(enemy->Armor(), 2);
     EXPECT_EQ(Hero().Armor(), 0);
+}
+
+TEST_F(TurnResultTest, AnEliteIsCalledSo) {
+    const auto enemy = MakeEnemy("maxHealth: 5");
+    EXPECT_EQ(enemy->Name(), "Foe");
+    enemy->SetIsElite(true);
+    EXPECT_EQ(enemy->Name(), "Elite Foe");
+    EXPECT_EQ(EnemyCharacter(nullptr).Name(), "") << "without data it has no name, and does not fail";
 }
 
 TEST_F(TurnResultTest, TheHeroRegeneratesOnlyAfterTheFirstVictory) {

@@ -1,7 +1,10 @@
+#include "engine/audio/AudioSource.h"
 #include "engine/scene/RectTransform.h"
 #include "support/EngineTest.h"
 #include "support/TemporaryFolder.h"
 
+#include <fstream>
+#include <sstream>
 #include <thread>
 
 using testing::ElementsAre;
@@ -148,6 +151,37 @@ TEST_F(ContentTest, FilesParsedAheadReadAsOthers) {
         EXPECT_EQ(content.FaultCount(), 1);
         EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("burnt.yaml:1")));
     }
+}
+
+TEST_F(ContentTest, TheFullCheckPlaysEverySoundThrough) {
+    const std::filesystem::path sources = QUARNEL_SOURCE_DIR;
+    const auto bytes = [](const std::filesystem::path& path) {
+        return (std::ostringstream() << std::ifstream(path, std::ios::binary).rdbuf()).str();
+    };
+    const std::string sound = bytes(sources / "content/audio/effects/click.ogg");
+    const TemporaryFolder folder;
+    folder.Write("audio/sound.ogg", sound);
+    folder.Write("audio/no-sound.ogg", "Dear diary, today I became a sound file.");
+    // Its pages in the middle are damaged, while the start and the length read as usual.
+    folder.Write("audio/damaged.ogg", bytes(sources / "tests/engine/audio/damaged.ogg"));
+    TypeRegistry types;
+    types.Add<AudioSource>();
+    const auto check = [&](const std::string& clip, bool inFull) {
+        Content& content = Engine::Provide(std::make_shared<Content>(std::vector{folder.Path()}, types));
+        content.AddFile("project.yaml", "firstScene: Hall");
+        content.AddFile("scenes/Hall.yaml", "objects: [{name: Bell, AudioSource: {clip: " + clip + "}}]");
+        const std::set<std::string> faults = content.Check(inFull);
+        return std::vector(faults.begin(), faults.end());
+    };
+    EXPECT_THAT(check("sound", true), testing::IsEmpty());
+    EXPECT_THAT(check("missing", true),
+                ElementsAre("scenes/Hall.yaml:1: Bell: clip: expected a clip in audio/, found 'missing'"));
+    EXPECT_THAT(check("no-sound", true), ElementsAre(testing::AllOf(HasSubstr("scenes/Hall.yaml:1: Bell: clip: "),
+                                                                    HasSubstr("no-sound.ogg cannot be played"))));
+    EXPECT_THAT(check("damaged", true), ElementsAre(testing::AllOf(HasSubstr("scenes/Hall.yaml:1: Bell: clip: "),
+                                                                   HasSubstr("damaged.ogg is damaged: only"))));
+    EXPECT_THAT(check("damaged", false), testing::IsEmpty()) << "the check at every start opens no sound";
+    TakeErrors();
 }
 
 TEST_F(ContentTest, RectsFollowTheirParent) {

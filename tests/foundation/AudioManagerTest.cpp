@@ -38,6 +38,16 @@ public:
     AudioObject::Pool* pool = nullptr;
 };
 
+TEST_F(AudioManagerTest, ASoundWithoutClipsIsOnlyAWarning) {
+    audio->PlaySound(nullptr);
+    audio->PlaySound(&Asset<AudioReference>("{type: AudioReference}"));
+    RunFrames();
+    EXPECT_TRUE(Project().Root().Object().GetComponentsInChildren<AudioObject>().empty());
+    EXPECT_THAT(logLines, testing::Contains("Tried to spawn audio object without audio reference."));
+    EXPECT_THAT(logLines,
+                testing::Contains(testing::MatchesRegex("Tried to play AudioReference '.+' without audio clips.")));
+}
+
 TEST_F(AudioManagerTest, NewMusicFadesTheOldOutAndALoopIsNeverDoubled) {
     const auto* first = Sound("isMusic: true, looping: true, fadeOut: true, fadeOutTime: 2, volumeAdjustment: 0.8");
     const auto* second = Sound("isMusic: true, looping: true, fadeIn: true, fadeInTime: 4");

@@ -1,12 +1,15 @@
+#include "battle/rules/abilities/CompositeAbility.h"
 #include "engine/preferences/Preferences.h"
 #include "foundation/data/buildings/ScriptableBuilding.h"
 #include "foundation/data/dice/DiceFaces.h"
 #include "foundation/data/dice/MetaDie.h"
 #include "foundation/data/dice/RuntimeDiceArray.h"
 #include "foundation/data/hero/HeroInventoryItemObject.h"
+#include "foundation/data/hero/WeaponInventoryItemObject.h"
 #include "foundation/data/inventory/ScriptableInventoryDataFetcher.h"
 #include "foundation/data/loot/LootItem.h"
 #include "foundation/data/loot/LootTable.h"
+#include "foundation/data/progress/TutorialState.h"
 #include "support/RulesTest.h"
 #include "support/TemporaryFolder.h"
 
@@ -70,6 +73,28 @@ TEST_F(InventoryTest, AmountsAreCappedAndReportOnlyRealChanges) {
     EXPECT_EQ(mana.Amount(), 8);
 }
 
+TEST_F(InventoryTest, ALessonIsCompleteOnlyWithAllItsBits) {
+    using enum ETutorialStep;
+    auto& flags = Load("i/Limit"); // A new player's flags: FirstReroll and FirstVictory.
+    int writes = 0;
+    owner.Listen(flags.onAmountUpdated, [&writes](int /*amount*/, int /*change*/) { ++writes; });
+    TutorialState state(&flags, &Load("i/MillTime"));
+    EXPECT_TRUE(state.IsComplete(None));
+    EXPECT_TRUE(state.IsComplete(FirstReroll | FirstVictory));
+    state.Set(FirstAttack);
+    state.Set(FirstAttack);
+    EXPECT_EQ(writes, 1);
+    EXPECT_FALSE(state.IsComplete(FirstBattleLesson));
+    state.Set(FirstHighRoll);
+    EXPECT_TRUE(state.IsComplete(FirstBattleLesson));
+    EXPECT_EQ(flags.Amount(), 15);
+    state.Unset(FirstBattleLesson);
+    EXPECT_EQ(flags.Amount(), 0);
+    EXPECT_FALSE(state.IsComplete(FirstAttack));
+    state.SetMetaTutorialStep(3);
+    EXPECT_EQ(state.MetaTutorialStep(), 3);
+}
+
 TEST_F(InventoryTest, ASceneStoreInheritsAndPropagatesUntilItsSceneLoadsAgain) {
     Load("i/Mana").SetAmount(4);
     Enter("i/scene");
@@ -120,6 +145,8 @@ TEST_F(InventoryTest, AnUpgradeIsPaidAtOnceAndCountsWhenItsTimeIsUp) {
     auto& mill = Load<ScriptableBuilding>("i/Mill");
     const UpgradeRequirement cost = mill.Costs().at(0);
     EXPECT_EQ(cost.CostText(), "7 <sprite index=2>");
+    EXPECT_EQ(UpgradeRequirement().CostText(), "FREE");
+    EXPECT_TRUE(UpgradeRequirement().Complete());
     EXPECT_FALSE(mill.UpgradePossible());
     mill.SetAllowedToBuild(true);
     EXPECT_TRUE(mill.UpgradePossible());
@@ -157,6 +184,34 @@ TEST_F(InventoryTest, HeroLevelsAddUpAndStopAtTheMaximum) {
         EXPECT_EQ(hero.NextLevel() == hero.FillerLevel(), level >= 3);
         EXPECT_EQ(hero.CanUpgrade(), level < 5);
     }
+}
+
+TEST_F(InventoryTest, AWeaponTakesItsFillerAttackAsSoonAsItsLevelsRunOut) {
+    AddFile("data/w.yaml", "d6: {type: DiceAbility, minValue: 1, maxValue: 6, critTreshold: 6}\n"
+                           "one: {type: CompositeAbility, abilities: [w/d6]}\n"
+                           "two: {type: CompositeAbility, abilities: [w/d6, w/d6]}\n"
+                           "three: {type: CompositeAbility, abilities: [w/d6, w/d6, w/d6]}");
+    auto& weapon = Asset<WeaponInventoryItemObject>(
+        "{type: WeaponInventoryItemObject, initialValue: 1, armory: i/Mill, fillerLevel: {weapon: w/three, rerollAdd: "
+        "2}, "
+        "levels: [{weapon: w/one, rerollAdd: 1}, {weapon: w/two, abilitiesToAdd: [w/d6]}]}");
+    auto* one = &Load<CompositeAbility>("w/one");
+    auto* three = &Load<CompositeAbility>("w/three");
+    auto* extra = &Load<Ability>("w/d6");
+    struct Level {
+        int amount;
+        CompositeAbility* attack;
+        std::vector<Ability*> abilities;
+        int rerolls;
+    };
+    for (const Level& level :
+         {Level{1, one, {one}, 1}, Level{2, three, {three, extra}, 1}, Level{4, three, {three, extra}, 5}}) {
+        weapon.SetAmount(level.amount);
+        EXPECT_EQ(weapon.CurrentWeaponAbility(), level.attack) << level.amount;
+        EXPECT_EQ(weapon.Abilities(), level.abilities) << level.amount;
+        EXPECT_EQ(weapon.CurrentRerolls(), level.rerolls) << level.amount;
+    }
+    EXPECT_FALSE(weapon.CanUpgrade()) << "the armory is not built";
 }
 
 TEST_F(InventoryTest, LootNeedsAHigherRollAndRoomForItsItem) {

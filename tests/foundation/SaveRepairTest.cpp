@@ -15,7 +15,7 @@ struct Edit {
 
 // Each is made to the save of a player who has just won the first battle.
 const std::vector<Edit> Edits{
-    {"NegativeLevels", {{"Castle", -5}, {"Hero", -Huge}, {"Sword", 0}}, {{"Castle", 1}, {"Hero", 1}, {"Sword", 1}}},
+    {"NegativeLevels", {{"Castle", -5}, {"Hero", -Huge}, {"Sword", 0}}, {{"Castle", 2}, {"Hero", 2}, {"Sword", 2}}},
     {"HugeAmounts", {{"Armory", Huge}, {"Hero", Huge}, {"ToolDice", Huge}}, {{"Armory", 5}, {"Hero", 8}}},
     {"WrongTypes", {{"Gold", "lots"}, {"Stone", "12"}}, {{"Gold", 15}, {"Gold.damaged", "lots"}, {"Stone", 12}}},
     {"DebtsDuringTheLessons", {{"Wood", -100}}, {{"Wood", 24}, {"LumberMill", 1}, {"TutorialState", 32383}}},
@@ -27,6 +27,10 @@ const std::vector<Edit> Edits{
     {"ClockSetBackByYears", {{"LumberMill", 1}, {"LumberMillTimer", 1'900'000'000}}, {}},
     {"LessonsAlreadyOutgrown", {{"LumberMill", 4}, {"Armory", 5}, {"Sword", 5}, {"Castle", 8}, {"Hero", 8}}, {}},
 };
+
+void PrintTo(const Edit& edit, std::ostream* out) {
+    *out << edit.name;
+}
 
 class SaveRepairTest : public testing::TestWithParam<Edit> {};
 
@@ -52,5 +56,28 @@ TEST_P(SaveRepairTest, TheGameGoesOn) {
 
 INSTANTIATE_TEST_SUITE_P(Edits, SaveRepairTest, testing::ValuesIn(Edits),
                          [](const auto& row) { return row.param.name; });
+
+class SaveRepairInTheLessonsTest : public testing::TestWithParam<std::tuple<Edit, int>> {};
+
+// The same edits after each battle of the tutorial, when its flags, its dice and the purse are in motion.
+TEST_P(SaveRepairInTheLessonsTest, TheGameGoesOn) {
+    const auto& [edit, events] = GetParam();
+    Playtest game;
+    Bot bot(game, events);
+    bot.PlayUntil([events] { return Bot::Progress() >= events; });
+    for (const auto& [key, value] : edit.values) {
+        auto& save = Engine::Service<Preferences>();
+        const int* number = std::get_if<int>(&value);
+        number != nullptr ? save.SetInt(key, *number) : save.SetString(key, std::get<std::string>(value));
+    }
+    game.Restart();
+    bot.PlayUntil([goal = Bot::Progress() + 1] { return Bot::Progress() >= goal; });
+    EXPECT_THAT(game.Errors(), testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Edits, SaveRepairInTheLessonsTest,
+                         testing::Combine(testing::ValuesIn(Edits), testing::Range(2, 6)), [](const auto& row) {
+                             return fmt::format("{}After{}Events", std::get<0>(row.param).name, std::get<1>(row.param));
+                         });
 
 } // namespace

@@ -169,6 +169,17 @@ children:
 }
 #endif
 
+TEST_F(FoundationServicesTest, TheSignalBusIsBoundOnceHoweverOftenItsInstallerRuns) {
+    auto& installer = Asset<Installer>("{type: ScriptableSignalInstaller}");
+    installer.InstallBindings(Project());
+    const SignalBus* first = &Project().Resolve<SignalBus>();
+    installer.InstallBindings(Project());
+    EXPECT_THAT(
+        TakeErrors(),
+        testing::ElementsAre("The signal bus was bound more than once. Its installer must be installed only once."));
+    EXPECT_EQ(&Project().Resolve<SignalBus>(), first);
+}
+
 TEST_F(FoundationServicesTest, AGroupOfSignalInstallersRunsThemInOrder) {
     using DI::Signals::AbstractSignalInstaller;
     struct Declaring : AbstractSignalInstaller {
@@ -219,6 +230,25 @@ TEST_F(CameraHelpersTest, ATapCutsABlendShortAndLeavesNoCopyBehind) {
     EXPECT_FLOAT_EQ(MainCamera().GetTransform().Position().z, 0);
     EXPECT_EQ(rig.GetTransform().Children().size(), 3U);
     EXPECT_EQ(Cameras::VirtualCameraUtility::FirstLiveCamera()->Name(), "Rest");
+}
+
+TEST_F(CameraHelpersTest, ABlendThatSomethingElseStartsCanBeCutShortToo) {
+    SceneObject& rig = Spawn(R"(
+        {name: Rig, children: [
+          {name: Far, position: [0, 0, -50], VirtualCamera: {priority: 20}},
+          {name: Near, VirtualCamera: {priority: 30}, SkippableCamera: {camera: .}}]})");
+    RunFrames(2);
+    Get<Transform>(rig, "Near").Object().SetActive(true);
+    RunFor(0.3F);
+    const float halfway = MainCamera().GetTransform().Position().z;
+    EXPECT_GT(halfway, -50);
+    EXPECT_LT(halfway, -1);
+    EXPECT_FALSE(Get<Transform>(rig, "Far").Object().ActiveSelf()) << "the camera that was left is switched off";
+
+    Tap({10, 10});
+    RunFrames(6);
+    EXPECT_FLOAT_EQ(MainCamera().GetTransform().Position().z, 0);
+    EXPECT_EQ(rig.GetTransform().Children().size(), 2U);
 }
 
 TEST_F(CameraHelpersTest, AlignmentBringsTheTargetUnderTheRectAlongTheFreeAxes) {

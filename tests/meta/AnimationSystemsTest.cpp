@@ -29,6 +29,13 @@ states: {A: {clip: village/DefaultBuildingIdle}, B: {clip: village/DefaultBuildi
     EXPECT_GT(castle->LocalScale().y, 1);
     EXPECT_EQ(tower->LocalScale().y, 1);
     EXPECT_NE(tower->LocalRotation(), castle->LocalRotation());
+
+    auto& bare = Spawn<BuildingAnimationSystem>("{name: Shed, BuildingAnimationSystem: {}}");
+    bare.Init(Content::Get().Load<ScriptableBuilding>("buildings/Castle").BuildingAnimations());
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(
+                                  testing::HasSubstr("The building named Shed does not have an animator referenced")));
+    EXPECT_FALSE(bare.HasInit());
+    bare.PlayAnimation(BuildingAnimationSystem::BuildingAnimationState::Appear);
 }
 
 TEST_F(AnimationSystemsTest, APortraitIsBusyOnlyWhileItComesOrGoes) {

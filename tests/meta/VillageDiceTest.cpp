@@ -3,6 +3,8 @@
 #include "foundation/data/dice/MetaDie.h"
 #include "foundation/data/dice/PlayerDiceArray.h"
 #include "foundation/data/inventory/PlayerInventoryItemObject.h"
+#include "meta/dice/MetaDiceAllocation.h"
+#include "meta/dice/MetaDiceReceptacle.h"
 #include "meta/dice/MetaDiceTray.h"
 #include "meta/flyby/UIFlyByItem.h"
 #include "support/VillageTest.h"
@@ -95,6 +97,34 @@ TEST_F(VillageDiceTest, DiceBeyondTheTrayWaitTheirTurnOldestFirst) {
     game->Wait(1);
     EXPECT_THAT(ShownValues(), ElementsAre(3, 4, 5, 6, 1));
     EXPECT_EQ(counter.color.a, 0);
+}
+
+TEST_F(VillageDiceTest, SwitchingTheAllocationOffPutsTheDiceAwayAndOnLaysOutTheSameOnes) {
+    OpenVillage({.amounts = {{"Wood", 0}, {"LumberMill", 1}},
+                 .dice = {{Tool, 1}, {Tool, 2}, {Tool, 3}, {Tool, 4}, {Tool, 5}, {Tool, 6}, {Tool, 1}}});
+    const Meta::MetaDiceTray& tray = Tray();
+    const auto& counter = *Sight::FindPath("Overflow/Count").at(0)->GetComponent<WorldText>();
+    SceneObject& allocation = Sight::First<Meta::MetaDiceAllocation>()->Object();
+    allocation.SetActive(false);
+    game->Step();
+    EXPECT_TRUE(tray.AllDiceOfType(Tool).empty());
+    EXPECT_EQ(SceneManager::Get()
+                  .Find("Meta")
+                  ->Root()
+                  .Object()
+                  .GetComponentsInChildren<Meta::MetaDiceReceptacle>(true)
+                  .size(),
+              0);
+    EXPECT_EQ(StoredDice(), 7);
+
+    allocation.SetActive(true);
+    game->Wait(1);
+    EXPECT_THAT(ShownValues(), ElementsAre(1, 2, 3, 4, 5));
+    EXPECT_EQ(counter.Text(), "+2");
+    Drop(Tool, "Lumber Mill");
+    game->Wait(2);
+    EXPECT_EQ(Amount("items/Wood"), 1);
+    EXPECT_EQ(StoredDice(), 6);
 }
 
 TEST_F(VillageDiceTest, KillsWhileWonDiceArriveNeitherLoseNorDoubleOne) {

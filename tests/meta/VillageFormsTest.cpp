@@ -4,6 +4,7 @@
 #include "engine/services/Browser.h"
 #include "engine/services/HouseAdvertisements.h"
 #include "engine/services/RemoteSettings.h"
+#include "engine/ui/controls/Slider.h"
 #include "foundation/data/buildings/BuildingStage.h"
 #include "foundation/data/buildings/ScriptableBuilding.h"
 #include "foundation/data/progress/TutorialState.h"
@@ -365,6 +366,12 @@ TEST_F(VillageFormsTest, SettingsAreKeptAndOpenOnlyWebPages) {
     });
     TapAndWait("SettingsButton");
     EXPECT_TRUE(Reads("80"));
+    // Halves go to the even neighbour.
+    Slider& effects = *Sight::FindPath("Effects/Slider").front()->GetComponent<Slider>();
+    for (const auto& [volume, shown] : {std::pair(0.335F, "34"), std::pair(0.125F, "12"), std::pair(0.8F, "80")}) {
+        effects.SetValue(volume);
+        EXPECT_TRUE(Reads(shown)) << volume;
+    }
     TapAndWait("Content/Feedback");
     TapAndWait("Content/Privacy");
     EXPECT_THAT(opened, ElementsAre("https://example.org/"));

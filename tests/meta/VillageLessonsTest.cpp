@@ -1,4 +1,5 @@
 #include "battle/presentation/tutorial/UIGuideHand.h"
+#include "engine/preferences/Preferences.h"
 #include "engine/services/RemoteSettings.h"
 #include "foundation/data/buildings/ScriptableBuilding.h"
 #include "foundation/signals/MetaSignals.h"
@@ -80,6 +81,118 @@ TEST_F(VillageLessonsTest, TheTutorialGoesOnAfterAKillAtEveryGuide) {
         EXPECT_EQ(Amount(item), level) << item;
     }
 }
+
+TEST_F(VillageLessonsTest, APurseEmptiedByHandAtAnyGuideIsToppedUpForTheLesson) {
+    OpenVillage(
+        {.amounts = {{"TutorialState", static_cast<int>(ETutorialStep::Core)}}, .dice = {{Tool, 1}, {Tool, 1}}});
+    int notices = 0;
+    const auto progress = [] { return std::pair(Amount("items/TutorialState"), Amount("items/MetaTutorialStep")); };
+    while (progress().first != static_cast<int>(ETutorialStep::All)) {
+        const auto before = progress();
+        for (const char* purse : {"Gold", "Wood", "Stone", "Experience"}) {
+            Engine::Service<Preferences>().SetInt(purse, 0);
+        }
+        game->Restart();
+        Engine::Service<RemoteSettings>().Fetch();
+        ASSERT_TRUE(ObeyUntil([&] {
+            if (const std::optional<Vec2> dismiss = Playtest::Locate("Notice/Window/Panel/Content/Dismiss", true)) {
+                ++notices;
+                game->Tap(*dismiss);
+            }
+            return progress() != before;
+        })) << before.first
+            << ", guide " << before.second;
+    }
+    EXPECT_EQ(Amount("hero/Hero"), 2);
+    EXPECT_GT(notices, 0);
+    EXPECT_THAT(game->Errors(), testing::IsEmpty());
+}
+
+struct HandEdit {
+    const char* name;
+    StoredValues values;
+    int onlyAtRestart = -1;         // Once, for what the lessons overwrite as they go on.
+    std::chrono::hours clockJump{}; // Ahead and back by turns.
+};
+
+void PrintTo(const HandEdit& edit, std::ostream* out) {
+    *out << edit.name;
+}
+
+class HandEditedLessonTest : public VillageLessonsTest, public testing::WithParamInterface<HandEdit> {};
+
+// Made again before each restart, at every guide of the village tutorial, unless it is made once.
+TEST_P(HandEditedLessonTest, NeitherStopsNorStrandsTheTutorial) {
+    OpenVillage({.amounts = {{"TutorialState", static_cast<int>(ETutorialStep::Core)}},
+                 .dice = {{Tool, 1}, {Tool, 6}, {Gold, 3}}});
+    const auto progress = [] { return std::pair(Amount("items/TutorialState"), Amount("items/MetaTutorialStep")); };
+    for (int restarts = 0; progress().first != static_cast<int>(ETutorialStep::All); ++restarts) {
+        ASSERT_LT(restarts, 60);
+        const auto before = progress();
+        auto& save = Engine::Service<Preferences>();
+        const int onlyAt = GetParam().onlyAtRestart;
+        for (const auto& [key, value] : onlyAt < 0 || onlyAt == restarts ? GetParam().values : StoredValues{}) {
+            const int* number = std::get_if<int>(&value);
+            number != nullptr ? save.SetInt(key, *number) : save.SetString(key, std::get<std::string>(value));
+        }
+        game->JumpClock(restarts % 2 == 0 ? GetParam().clockJump : -GetParam().clockJump);
+        game->Restart();
+        Engine::Service<RemoteSettings>().Fetch();
+        ASSERT_TRUE(ObeyUntil([&] {
+            if (const std::optional<Vec2> dismiss = Playtest::Locate("Notice/Window/Panel/Content/Dismiss", true)) {
+                game->Tap(*dismiss);
+            }
+            return progress() != before;
+        })) << before.first
+            << ", guide " << before.second;
+    }
+    game->Wait(2);
+    EXPECT_FALSE(IsBlocked());
+    for (const auto& [item, level] : {std::pair{"hero/Hero", 2}, {"hero/Sword", 2}, {"spells/CleaveUnlocked", 1}}) {
+        EXPECT_GE(Amount(item), level) << item;
+    }
+    EXPECT_THAT(game->Errors(), testing::IsEmpty());
+}
+
+constexpr int Huge = std::numeric_limits<int>::max();
+
+std::string ManyDice(int count) {
+    std::string dice;
+    for (int die = 0; die < count; ++die) {
+        dice += fmt::format(R"({}{{"diceType":{},"value":{}}})", die > 0 ? "," : "", 3 + die % 2, 1 + die % 6);
+    }
+    return R"({"Items":[)" + dice + "]}";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edits, HandEditedLessonTest,
+    testing::Values(
+        // Each of these is out of range, so the repair marks the lessons as given.
+        HandEdit{"HugeAndNegativePurses", {{"Gold", Huge}, {"Wood", -Huge}, {"Experience", -2}}, 5},
+        HandEdit{"WordsForNumbers", {{"Gold", "plenty"}, {"Wood", "1e9"}, {"Stone", ""}}, 11},
+        HandEdit{"BuildingsTornDown", {{"LumberMill", 0}, {"Armory", 0}, {"Castle", 0}}, 23},
+        HandEdit{"LevelsSetBackInTheArmory", {{"Armory", 1}, {"Sword", 1}}, 13},
+        HandEdit{"LevelsSetBackInTheCastle", {{"Castle", 1}, {"Hero", 1}}, 22},
+        HandEdit{"LevelsRaisedPastTheLessons", {{"Armory", Huge}, {"Castle", 99}, {"Hero", 99}}, 16},
+        HandEdit{"SpellsTampered", {{"Cleave", 7}, {"CleaveUnlocked", -3}}, 31},
+        HandEdit{"LessonIndexOutOfRange", {{"MetaTutorialStep", -Huge}}, 3},
+        HandEdit{"LessonIndexTooFar", {{"MetaTutorialStep", 99}}, 12},
+        HandEdit{"UnknownLessonFlags", {{"TutorialState", 128 | 256 | 28719}}, 0},
+        HandEdit{"TimersYearsAhead", {{"LumberMillTimer", Huge}, {"CastleTimer", Huge}, {"ArmoryTimer", Huge}}},
+        HandEdit{"TimersSetBack", {{"LumberMillTimer", -Huge}, {"CastleTimer", 0}, {"WizardTowerTimer", 1}}, 24},
+        HandEdit{"DiceOfUnknownKinds",
+                 {{"VillageDice", R"({"Items":[{"diceType":99,"value":3},{"diceType":1,"value":2147483647}]})"}}},
+        HandEdit{"DiceOfWrongTypes", {{"VillageDice", R"({"Items":[{"diceType":"1","value":[3]},7,null]})"}}},
+        HandEdit{"IndicesOutOfRange",
+                 {{"HeroIndex", Huge},
+                  {"WeaponIndex", Huge},
+                  {"VillageDice", R"({"Items":[{"diceType":3,"value":4,"diceFaces":{"instanceID":2147483647}},)"
+                                  R"({"diceType":4,"value":-9,"diceFaces":{"instanceID":-5}}]})"}}},
+        HandEdit{"DiceNotJson", {{"VillageDice", "{\"Items\":[{"}, {"ToolDice", Huge}}, 9},
+        HandEdit{"ATrayOfThousandsOfDice", {{"VillageDice", ManyDice(5000)}}, 8},
+        HandEdit{"ClockPastTheYear2038", {}, -1, 20 * 365 * 24h},
+        HandEdit{"ClockBackToTheSeventies", {}, -1, -50 * 365 * 24h}),
+    [](const auto& row) { return row.param.name; });
 
 TEST_F(VillageLessonsTest, StrayTapsCloseNeitherTheRingNorTheFormOfALesson) {
     OpenVillage({.amounts = {{"Wood", 99}}});

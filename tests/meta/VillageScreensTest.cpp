@@ -1,4 +1,5 @@
 #include "engine/ui/Image.h"
+#include "engine/ui/UILine.h"
 #include "foundation/data/buildings/ScriptableBuilding.h"
 #include "foundation/data/hero/Spells.h"
 #include "foundation/data/inventory/InventoryCollections.h"
@@ -14,6 +15,8 @@
 
 #include <gmock/gmock.h>
 
+#include <array>
+
 namespace {
 
 class VillageScreensTest : public VillageTest {
@@ -25,6 +28,20 @@ public:
 
     static std::string SpriteOf(const std::string& path) {
         return Sight::FindPath(path).at(0)->GetComponent<Image>()->GetSprite()->id;
+    }
+
+    // How many lines of a chapter's drawing are in the map's colours for done, next and ahead.
+    static std::vector<int> LineColours(const std::string& chapter) {
+        const std::array colours{*Color::Parse("#B8402E"), *Color::Parse("#3578D8"), *Color::Parse("#9A7848")};
+        std::vector<int> counts(colours.size());
+        for (const SceneObject* line : Sight::FindPath(chapter + "/Line")) {
+            const auto found = std::ranges::find(colours, line->GetComponent<UILine>()->GetColor());
+            EXPECT_NE(found, colours.end());
+            if (found != colours.end()) {
+                ++counts[found - colours.begin()];
+            }
+        }
+        return counts;
     }
 
     void EnterAgain() {
@@ -79,9 +96,11 @@ TEST_F(VillageScreensTest, TheMapShowsProgressAndOffersAQuestOnlyWhileThereIsANe
     EXPECT_EQ(SpriteOf("Marsh/Point2"), "ui/map/point-active");
     EXPECT_EQ(SpriteOf("Marsh/Point3"), "ui/map/point-locked");
     EXPECT_EQ(SpriteOf("Marsh/Boss"), "ui/map/boss");
+    EXPECT_THAT(LineColours("Marsh"), testing::ElementsAre(0, 1, 7));
 
     Service<ChapterCollection>().SetIndex(2);
     EXPECT_EQ(SpriteOf("Keep/Boss"), "ui/map/boss-active");
+    EXPECT_THAT(LineColours("Keep"), testing::ElementsAre(7, 1, 0));
 
     game->Tap("MapButton");
     game->Wait(1);

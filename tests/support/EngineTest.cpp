@@ -5,6 +5,8 @@
 #include "engine/scene/RectTransform.h"
 
 EngineTest::EngineTest() {
+    // An installer of an earlier test in the same process may have raised it.
+    Log::SetLevel(LogLevel::Info);
     log = Log::Written().Subscribe([this](LogLevel level, std::string_view line) {
         logLines.emplace_back(line);
         if (level >= LogLevel::Error) {

@@ -3,7 +3,11 @@
 #include "engine/ui/Label.h"
 #include "support/EngineTest.h"
 #include "ui-effects/Cones.h"
+#include "ui-effects/Flips.h"
+#include "ui-effects/Gradients.h"
 #include "ui-effects/ImageFills.h"
+#include "ui-effects/RadialShapes.h"
+#include "ui-effects/UIAnimationTextType.h"
 #include "ui-effects/UITextFill.h"
 
 #include <fstream>
@@ -15,6 +19,11 @@ namespace {
 
 constexpr Color32 Red{255, 0, 0};
 constexpr Color32 Clear{.a = 0};
+
+template <class T>
+T& Effect(Graphic& graphic) {
+    return *graphic.GetComponent<T>();
+}
 
 class UIEffectsTest : public EngineTest {
 protected:
@@ -108,14 +117,63 @@ TEST_F(UIEffectsTest, MultiplyingByWhiteChangesNoChannel) {
 }
 
 TEST_F(UIEffectsTest, ASetterRebuildsOnlyForAnotherValue) {
-    Image& image = Make("rect: {size: 100}, Image: {}, UICone: {}");
-    auto& cone = *image.GetComponent<UICone>();
-    image.GetMesh();
-    cone.SetTopAlpha(1);
-    EXPECT_FALSE(image.IsDirty());
-    cone.SetTopAlpha(2);
-    EXPECT_TRUE(image.IsDirty());
-    EXPECT_EQ(cone.TopAlpha(), 1);
+    struct Case {
+        std::string fields;
+        std::function<void(Graphic&)> set;
+        bool rebuilds;
+    };
+    const std::vector<Case> cases{
+        {"Image: {}, UIFlip: {}", [](Graphic& g) { Effect<UIFlip>(g).SetFlipX(false); }, false},
+        {"Image: {}, UIFlip: {}", [](Graphic& g) { Effect<UIFlip>(g).SetFlipY(true); }, true},
+        {"Image: {}, UICone: {}", [](Graphic& g) { Effect<UICone>(g).SetTopAlpha(1); }, false},
+        {"Image: {}, UICone: {}",
+         [](Graphic& g) {
+             Effect<UICone>(g).SetTopAlpha(2);
+             EXPECT_EQ(Effect<UICone>(g).TopAlpha(), 1);
+         },
+         true},
+        // The value asked for is what is compared, not what it is clamped to.
+        {"Image: {}, UICone: {_topAlpha: 2}", [](Graphic& g) { Effect<UICone>(g).SetTopAlpha(2); }, true},
+        {"Image: {}, UIGlow: {}", [](Graphic& g) { Effect<UIGlow>(g).SetColor0(Color32()); }, false},
+        {"Image: {}, UIGlow: {}", [](Graphic& g) { Effect<UIGlow>(g).SetColor0(Red); }, true},
+        {"Image: {}, UIMesh: {_uvOffset: [1000, 0]}",
+         [](Graphic& g) { Effect<UIMesh>(g).SetUvOffset({1000.0005F, 0}); }, false},
+        {"Image: {}, UIMesh: {}", [](Graphic& g) { Effect<UIMesh>(g).SetUv2Offset({0.5F, 0}); }, true},
+        {"Image: {}, UIMesh: {}", [](Graphic& g) { Effect<UIMesh>(g).SetMesh(nullptr); }, false},
+        {"Image: {}, UIGradient: {}", [](Graphic& g) { Effect<UIGradient>(g).SetFrom(Color32()); }, true},
+        {"Label: {text: a}, UITextFill: {_fillAmount: 0}",
+         [](Graphic& g) {
+             Effect<UITextFill>(g).SetFillAmount(-1);
+             EXPECT_EQ(Effect<UITextFill>(g).FillAmount(), 0);
+         },
+         true},
+        {"Label: {text: a}, UIAnimationTextType: {}",
+         [](Graphic& g) {
+             Effect<UIAnimationTextType>(g).SetColorFrom(Color32());
+             Effect<UIAnimationTextType>(g).SetOffset(Vec2(0));
+         },
+         false},
+        {"Label: {text: a}, UIAnimationTextType: {}",
+         [](Graphic& g) { Effect<UIAnimationTextType>(g).SetColorFrom(Red); }, true},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.fields);
+        auto& graphic = Make<Graphic>("rect: {size: 100}, " + row.fields);
+        graphic.GetMesh();
+        ASSERT_FALSE(graphic.IsDirty());
+        row.set(graphic);
+        EXPECT_EQ(graphic.IsDirty(), row.rebuilds);
+    }
+}
+
+TEST_F(UIEffectsTest, ANativeImageThatKeepsItsAspectIsScaledAlike) {
+    const Sprite sprite{.size = {64, 32}};
+    for (const bool preserve : {false, true}) {
+        Image& image = Make(fmt::format(
+            "rect: {{size: 100}}, Image: {{preserveAspect: {}}}, UINativeImage: {{_useNativeSize: true}}", preserve));
+        image.SetSprite(&sprite);
+        EXPECT_LT(glm::distance(Vec2(MeshOf(image)[2].position), Vec2(32, 16)), 1e-3F) << preserve;
+    }
 }
 
 TEST_F(UIEffectsTest, SlicedBordersScaleUntilTheyMeet) {
@@ -164,6 +222,21 @@ TEST_F(UIEffectsTest, OnlyChangedCharactersPopAndThenTheLabelRests) {
     EXPECT_EQ(moving(5), "----");
     RunFrames();
     EXPECT_FALSE(label.IsDirty());
+}
+
+TEST_F(UIEffectsTest, ANewCharacterComesDownFromItsOffset) {
+    auto& label = Make<Label>("rect: {size: 400}, Label: {text: a}, UIAnimationTextType: {_useOffset: true, "
+                              "_randomOffset: true, _offset: [0, 40], _rotation: 0}");
+    RunFrames();
+    label.SetText("ab");
+    const float start = MeshOf(label)[4].position.y;
+    const float first = MeshOf(label)[0].position.y;
+    for (int frame = 0; frame < 90; ++frame) {
+        RunFrames();
+        label.GetMesh();
+    }
+    EXPECT_NEAR(start - MeshOf(label)[4].position.y, 40, 1e-3F);
+    EXPECT_EQ(MeshOf(label)[0].position.y, first) << "the old character does not move";
 }
 
 TEST_F(EngineTest, EveryEffectOfTheGalleryShows) {

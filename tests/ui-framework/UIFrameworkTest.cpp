@@ -1,5 +1,7 @@
+#include "engine/animation/Animator.h"
 #include "engine/ui/controls/Button.h"
 #include "support/EngineTest.h"
+#include "ui-framework/AnimatorParameterUtility.h"
 #include "ui-framework/EventAudio.h"
 #include "ui-framework/EventParentVisibilityChanged.h"
 #include "ui-framework/UIActivityBookmark.h"
@@ -21,10 +23,22 @@ class ClosableForm : public UIForm, public IBackHandler {
     void OnOverlayClicked() override { OnBackEvent(); }
 };
 
+// Counts the steps that its hook before showing has taken, the first straight away and the second a frame later.
+class HookedObject : public UIObject, public ITransitionPreVisible {
+public:
+    Routine OnPreVisible(bool /*immediate*/) override {
+        ++steps;
+        co_await NextFrame();
+        ++steps;
+    }
+
+    int steps = 0;
+};
+
 class UIFrameworkTest : public EngineTest {
 protected:
     UIFrameworkTest() {
-        AddTypes<ClosableForm>();
+        AddTypes<ClosableForm, HookedObject>();
         AddFile("templates/button.yaml", "{rect: {size: 100}, Image: {}, Button: {}}");
         AddFile("templates/fade.yaml", R"(
 rect: stretch
@@ -142,6 +156,71 @@ TEST_F(UIFrameworkTest, StaggeredChildrenLeaveInReverseAndNestedOnesAreLeftAlone
     EXPECT_FALSE(isMoving("A/Nested"));
 }
 
+TEST_F(UIFrameworkTest, ARequestWithNothingToWaitForEndsBeforeItBegins) {
+    struct Case {
+        const char* what;
+        const char* object; // Named A, under a frame that the case may switch off.
+        bool visible;
+        bool frameActive;
+        std::vector<std::string> events;
+        bool shown;
+    };
+    const std::vector<Case> cases{
+        {"always visible", "{name: A, UIObject: {_alwaysVisible: true}}", false, true, {"end 1", "begin 1"}, true},
+        {"already hidden", "{name: A, UIObject: {}, children: [{template: fade}]}", false, true, {"begin 0"}, false},
+        {"no canvas above", "{name: A, UIObject: {disableMode: Canvas}}", true, true, {"begin 1"}, false},
+        {"hidden frame",
+         "{name: A, HookedObject: {settingsVisible: ui-transitions/together}, children: [{template: fade}]}",
+         true,
+         false,
+         {"end 1", "begin 1"},
+         true},
+    };
+    Build(" []");
+    for (const Case& test : cases) {
+        // Only the canvas case stands outside the canvas.
+        SceneObject& frame = Spawn("name: Frame", test.what == cases[2].what ? nullptr : &canvas->GetTransform());
+        auto& object = Get<UIObject>(Spawn(test.object, &frame.GetTransform()), ".");
+        RunFrames(2);
+        frame.SetActive(test.frameActive);
+        std::vector<std::string> events;
+        {
+            Owner listener;
+            for (const auto& [event, name] : {std::pair(&object.onVisibilityChangeBegan, "begin"),
+                                              std::pair(&object.onVisiblityChangeEnded, "end")}) {
+                listener.Listen(
+                    *event, [&events, name](bool visible) { events.push_back(fmt::format("{} {:d}", name, visible)); });
+            }
+            object.SetVisibility(test.visible, false);
+            EXPECT_EQ(events, test.events) << test.what;
+            RunFor(1);
+        }
+        EXPECT_EQ(events, test.events) << test.what;
+        EXPECT_EQ(object.IsVisible(), test.shown) << test.what;
+        if (const auto* hooked = dynamic_cast<HookedObject*>(&object)) {
+            EXPECT_EQ(hooked->steps, 1) << "a hook is only begun while the object is out of sight";
+        }
+        frame.Destroy();
+        RunFrames();
+    }
+}
+
+TEST_F(UIFrameworkTest, AnAnimatorWithoutTheVisibleStatesIsReportedAndLeftAlone) {
+    Build(R"(
+- name: A
+  UIObject: {settingsVisible: ui-transitions/together}
+  children:
+  - name: Odd
+    EventParentVisibilityChanged: {}
+    Animator: {controller: {parameters: {Open: Bool}, states: {Shut: {clip: {tracks: {}}}}}})");
+    EXPECT_THAT(logLines, Contains(testing::StartsWith("The animator hasn't been setup correctly. Please fix.")));
+    std::vector<bool> ended;
+    owner.Listen(At("A").onVisiblityChangeEnded, [&](bool visible) { ended.push_back(visible); });
+    At("A").SetVisibility(true, false);
+    EXPECT_THAT(ended, ElementsAre(true));
+    EXPECT_EQ(At<Animator>("A/Odd").CurrentState(), "Shut");
+}
+
 TEST_F(UIFrameworkTest, StaggeredChildrenArriveInOrder) {
     Build(R"(
 - name: A
@@ -215,6 +294,25 @@ TEST_F(UIFrameworkTest, ABookmarkBringsBackFormsAndPagesThatStillExist) {
     RunFrames(3);
     EXPECT_EQ(Shown(), "Home Two ");
     EXPECT_THAT(logLines, Contains("UIForm - SetActivePage: Index out of range <2>"));
+}
+
+TEST_F(UIFrameworkTest, ATriggerActsOnFormsPagesOrBookmarksAsItsFieldsSay) {
+    Build(R"(
+- {name: A, UIForm: {visibleOnStart: true}}
+- {name: B, UIForm: {}}
+- name: Shop
+  UIForm: {pages: [One, Two], defaultPage: One}
+  children: [{name: One, UIPage: {}}, {name: Two, UIPage: {}}]
+- {name: Swap, template: button, EventObjectTrigger: {changeType: SetVisibility, forms: [A, B]}}
+- {name: Go, template: button, rect: {pos: [200, 0]}, EventObjectTrigger: {forms: [Shop], bookmark: true}}
+- {name: Flip, template: button, rect: {pos: [-200, 0]}, EventObjectTrigger: {type: Page, pages: [Shop/Two]}}
+- {name: Back, template: button, rect: {pos: [0, 200]}, EventObjectTrigger: {type: PopBookmark}})");
+    for (const auto& [button, shown] : std::vector<std::pair<std::string, std::string>>{
+             {"Swap", "B "}, {"Go", "Shop One "}, {"Flip", "Shop Two "}, {"Back", "B "}, {"Back", "B "}}) {
+        Tap(button);
+        RunFrames(3);
+        EXPECT_EQ(Shown(), shown) << "after " << button;
+    }
 }
 
 TEST_F(UIFrameworkTest, AnOverlayTakesTheTapAndTheTopmostFormTakesTheBackKey) {
@@ -292,6 +390,98 @@ TEST_F(UIFrameworkTest, AListFocusesAChildAndSnapsAfterADrag) {
     EXPECT_GT(scrolled(), 210) << "a button's focus glides";
     RunFor(3);
     EXPECT_NEAR(scrolled(), 200, 1);
+}
+
+TEST_F(UIFrameworkTest, DraggingTheScrollbarEndsAFocus) {
+    Build(R"(
+- name: View
+  rect: {size: 200}
+  HitArea: {}
+  UIScrollRect: {content: List, horizontal: false, verticalScrollbar: Bar}
+  children:
+  - name: List
+    rect: {anchor: top, size: [200, 1000]}
+    children: [{rect: {anchor: top}}, {rect: {anchor: top, pos: [0, -600]}, name: Far}]
+  - name: Bar
+    rect: {anchor: right, size: [20, 200]}
+    Image: {}
+    Scrollbar: {handle: Handle, vertical: true}
+    children: [{name: Handle, rect: {size: [20, 40]}, Image: {}}])");
+    auto& view = At<UIScrollRect>("View");
+    const auto scrolled = [&] { return view.GetContent().AnchoredPosition().y; };
+    view.Focus(&At<RectTransform>("View/List/Far"), false);
+    RunFor(0.1F);
+    const float before = scrolled();
+    EXPECT_GT(before, 0) << "the focus has begun to glide";
+
+    const Vec2 handle = At<Transform>("View/Bar/Handle").Position();
+    Point(PointerInput::Kind::Down, handle);
+    Point(PointerInput::Kind::Move, handle + Vec2(0, 10));
+    Point(PointerInput::Kind::Move, handle + Vec2(0, 20));
+    EXPECT_TRUE(At<UIScrollbarListener>("View/Bar").IsUsed());
+    Point(PointerInput::Kind::Up, handle + Vec2(0, 20));
+    EXPECT_FALSE(At<UIScrollbarListener>("View/Bar").IsUsed());
+    RunFor(3);
+    EXPECT_LT(scrolled(), before) << "the list stayed where the scrollbar left it, short of the far child";
+}
+
+TEST_F(UIFrameworkTest, FlagsAndCuesGoOutByName) {
+    Build(R"(
+- name: Lamp
+  AnimatorParameterUtility: {}
+  Animator:
+    controller:
+      parameters: {Lit: Bool}
+      states:
+        Dark: {clip: {tracks: {}}, transitions: [{to: Lit, when: Lit}]}
+        Lit: {clip: {tracks: {}}, transitions: [{to: Dark, when: not Lit}]}
+- {name: Plain, template: button, EventAudio: {}}
+- {name: Placed, template: button, rect: {pos: [300, 0]}, EventAudio: {identifier: 7, useWorldPosition: true}})");
+    const auto& lamp = At<AnimatorParameterUtility>("Lamp");
+    for (const bool lit : {true, false}) {
+        lit ? lamp.SetBoolTrue("Lit") : lamp.SetBoolFalse("Lit");
+        RunFrames(3);
+        EXPECT_EQ(At<Animator>("Lamp").CurrentState(), lit ? "Lit" : "Dark");
+    }
+
+    std::vector<std::string> cues;
+    owner.Listen(UIAudioEvents::Get().onAudioCalled,
+                 [&](EAudioEvent cue, int id) { cues.push_back(fmt::format("{} {}", static_cast<int>(cue), id)); });
+    owner.Listen(UIAudioEvents::Get().onAudioWorldCalled, [&](EAudioEvent cue, Vec3 where, int id) {
+        cues.push_back(
+            fmt::format("{} {} at {:.0f}", static_cast<int>(cue), id, where.x - canvas->GetTransform().Position().x));
+    });
+    Point(PointerInput::Kind::Move, At<Transform>("Plain").Position());
+    Point(PointerInput::Kind::Move, At<Transform>("Placed").Position());
+    using enum EAudioEvent;
+    EXPECT_THAT(cues, ElementsAre(fmt::format("{} -1", static_cast<int>(OnPointerEnter)),
+                                  fmt::format("{} -1", static_cast<int>(OnPointerExit)),
+                                  fmt::format("{} 7 at 300", static_cast<int>(OnPointerEnter))));
+}
+
+TEST_F(UIFrameworkTest, TheTesterNeedsItsTestDataAndStopsWhenItIsSwapped) {
+    Build(" []");
+    auto& runner = Spawn<Testing::UITestRunner>("template: debug/random-click-tester");
+    int changes = 0;
+    owner.Listen(runner.onPlayingChanged, [&](bool /*playing*/) { ++changes; });
+    Testing::UITestType* const authored = std::exchange(runner.type, nullptr);
+    runner.Play();
+    EXPECT_FALSE(runner.IsPlaying());
+    EXPECT_THAT(logLines, Contains("UI Test Runner: Missing test data"));
+
+    runner.type = authored;
+    runner.Play();
+    runner.Play();
+    RunFrames(2);
+    EXPECT_TRUE(runner.IsPlaying());
+    EXPECT_EQ(changes, 1);
+
+    logLines.clear();
+    runner.type = &Asset<Testing::UITestTypeRandom>("{type: UITestTypeRandom}");
+    RunFrames(2);
+    EXPECT_FALSE(runner.IsPlaying());
+    EXPECT_THAT(logLines, Contains("UI Test Runner: Missing test data"));
+    EXPECT_EQ(changes, 2);
 }
 
 TEST_F(UIFrameworkTest, TheTesterClicksOnlyWhatAPlayerCouldAndReusesItsMarkers) {

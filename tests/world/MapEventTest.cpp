@@ -6,6 +6,7 @@
 namespace {
 
 using testing::Contains;
+using testing::ElementsAre;
 using testing::HasSubstr;
 using MapEventTest = RulesTest;
 
@@ -150,6 +151,17 @@ TEST_F(MapEventTest, TheContentCheckRejectsConfigurationFaults) {
     }
     EXPECT_ANY_THROW(Asset<DataAsset>("{type: ScriptedBattleEvent, enemies: [], winningLootTable: kit/won}"));
     EXPECT_THAT(TakeErrors(), Contains(HasSubstr("losingLootTable")));
+}
+
+TEST_F(MapEventTest, AnEventOfNoKnownKindIsLeftOutAndAnIneligibleLineUpIsNotDrawn) {
+    class Detour : public ScriptableMapEvent {};
+    Detour detour;
+    EXPECT_EQ(Project().Resolve<MapEventData::Factory>().Create(detour, {0, 0}), nullptr);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("[MAPDATA] Instantiator not defined for ")));
+
+    const auto battle = MakeEvent(Smart(1, "{StatPercentage: 1}", "eliteChance: Always"));
+    ASSERT_NE(battle, nullptr);
+    EXPECT_THROW(battle->Enemies(), std::runtime_error);
 }
 
 } // namespace

@@ -33,9 +33,35 @@ float AudioClip::Length() const {
     return length.value_or(0);
 }
 
-void ReadField(const FieldSource& source, const AudioClip*& clip) {
-    if (const AudioClip* found = AudioClip::Find(source.node.text);
-        source.Expect(found != nullptr, "a clip in audio/")) {
-        clip = found;
+const std::string& AudioClip::Fault() const {
+    constexpr std::size_t Piece = 16384;
+
+    if (!fault) {
+        try {
+            AudioFile file(path);
+            std::vector<float> samples(Piece * static_cast<std::size_t>(file.Channels()));
+            std::size_t frames = 0;
+            for (std::size_t read = 1; read > 0; frames += read) {
+                read = file.Read(samples).size() / static_cast<std::size_t>(file.Channels());
+            }
+            fault = frames == file.Frames() ? ""
+                                            : fmt::format("{} is damaged: only {} of its {} frames decode",
+                                                          path.string(), frames, file.Frames());
+        } catch (const std::exception& error) {
+            fault = error.what();
+        }
     }
+    return *fault;
+}
+
+void ReadField(const FieldSource& source, const AudioClip*& clip) {
+    const AudioClip* found = AudioClip::Find(source.node.text);
+    if (!source.Expect(found != nullptr, "a clip in audio/")) {
+        return;
+    }
+    if (Content::Get().IsCheckingInFull() && !found->Fault().empty()) {
+        source.Fail(found->Fault());
+        return;
+    }
+    clip = found;
 }

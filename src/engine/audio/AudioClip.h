@@ -19,9 +19,13 @@ public:
     // In seconds. A damaged file is logged as an error, once, and has no length.
     float Length() const;
 
+    // Why the clip cannot be played through, or nothing. Decodes all of it, once.
+    const std::string& Fault() const;
+
 private:
     std::filesystem::path path;
     mutable std::optional<float> length;
+    mutable std::optional<std::string> fault;
 };
 
 void ReadField(const FieldSource& source, const AudioClip*& clip);

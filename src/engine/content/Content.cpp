@@ -334,7 +334,8 @@ const std::vector<std::string>& Content::Layers() {
     return layers;
 }
 
-const std::set<std::string>& Content::Check() {
+const std::set<std::string>& Content::Check(bool inFull) {
+    isCheckingInFull = inFull;
     // A load that throws for its faults has reported them; any other failure is a fault of its own.
     const auto attempt = [this](const auto& step) {
         const int earlier = faultCount;
@@ -381,6 +382,7 @@ const std::set<std::string>& Content::Check() {
         Report(*ReadFile("project.yaml")->Find("firstScene"), "project",
                fmt::format("there is no scene '{}'", firstScene));
     }
+    isCheckingInFull = false;
     return faults;
 }
 

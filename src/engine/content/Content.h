@@ -63,8 +63,11 @@ public:
     SceneFile LoadScene(const std::string& name);
     Project LoadProject();
 
-    // Loads and validates everything, and returns the faults found.
-    const std::set<std::string>& Check();
+    // Loads and validates everything, and returns the faults found. In full, it also reads to its end every file that
+    // an asset names, which takes much longer.
+    const std::set<std::string>& Check(bool inFull = false);
+    // For the readers of fields.
+    bool IsCheckingInFull() const { return isCheckingInFull; }
 
     TypeRegistry& Types() { return types; }
     const std::vector<std::string>& Layers();
@@ -120,5 +123,6 @@ private:
     std::vector<std::string> layers;
     std::set<std::string> faults;
     int faultCount = 0;
+    bool isCheckingInFull = false;
     std::unique_ptr<Ahead> ahead;
 };

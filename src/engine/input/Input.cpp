@@ -33,7 +33,8 @@ void Input::Track(const PointerInput& input) {
     }
     position = input.position;
     pointerId = input.pointerId;
-    wentDown = input.kind == PointerInput::Kind::Down && !held;
+    // A press of the pointer that is held means that its release got lost, such as to another program's grab.
+    wentDown = input.kind == PointerInput::Kind::Down;
     wentUp = input.kind == PointerInput::Kind::Up && held;
     held = (held || wentDown) && !wentUp;
 }

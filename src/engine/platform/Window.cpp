@@ -80,8 +80,29 @@ struct Window::Native {
         Screen::Resize(glm::max(pixels, 1));
     }
 
+    // A platform may give a touch as a mouse too, or the mouse as a touch: only the real one counts, whatever the
+    // hints say, or a tap would be taken twice.
+    static bool IsEcho(const SDL_Event& event) {
+        switch (event.type) {
+        case SDL_MOUSEMOTION:
+            return event.motion.which == SDL_TOUCH_MOUSEID;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            return event.button.which == SDL_TOUCH_MOUSEID;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP:
+            return event.tfinger.touchId == SDL_MOUSE_TOUCHID;
+        default:
+            return false;
+        }
+    }
+
     void QueuePointerEvent(const SDL_Event& event) const {
         using enum PointerInput::Kind;
+        if (IsEcho(event)) {
+            return;
+        }
         const auto mouse = [&](PointerInput::Kind kind, int x, int y) {
             QueuePointer(kind, (Vec2(x, y) + 0.5F) / Vec2(glm::max(points, 1)), PointerInput::Mouse);
         };
@@ -119,10 +140,16 @@ Window::Window(const WindowOptions& options) : native(std::make_unique<Native>()
     StartVideo(options.offscreen);
     offscreen = std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen";
 
+    const bool fullscreen = options.fullscreen && !offscreen;
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
-                         (options.fullscreen && !offscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    native->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                      options.size.x, options.size.y, flags);
+                         (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    // Where no window manager makes it fill the screen, as on a bare X server, a full screen is what it opens at.
+    Vec2Int size = options.size;
+    if (SDL_DisplayMode desktop; fullscreen && SDL_GetDesktopDisplayMode(0, &desktop) == 0) {
+        size = {desktop.w, desktop.h};
+    }
+    native->window =
+        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
     native->context = native->window != nullptr ? SDL_GL_CreateContext(native->window) : nullptr;
     if (native->context == nullptr) {
         ThrowNoGraphics();

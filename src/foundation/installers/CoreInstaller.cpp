@@ -28,10 +28,10 @@ void CoreInstaller::InstallBindings(Container& container) {
     container.Bind<UI::Forms::CoreTutorialHandler>().Eager();
     container.Bind<TurnManager>();
     container.Bind<UI::Core::Character::PlayerTurnGate>().Eager();
+    container.Bind<Game::World::FloatingText::Factory>("Floating Text Pool", floatingTextTemplate,
+                                                       FloatingTextPoolSize);
     container
         .Bind<UI::Core::Character::ScrollingBattleText::Factory>("Scrolling Battle Text Pool",
                                                                  scrollingBattleTextTemplate, TextPoolSize)
         .Eager();
-    container.Bind<Game::World::FloatingText::Factory>("Floating Text Pool", floatingTextTemplate,
-                                                       FloatingTextPoolSize);
 }

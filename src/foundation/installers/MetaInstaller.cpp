@@ -30,11 +30,11 @@ void MetaInstaller::InstallBindings(Container& container) {
     container.Bind<RuntimeDiceArray>(playerDiceArray);
     DI::Signals::MetaSignalInstaller().InstallBindings(container);
     DI::Signals::Project::MetaAnalyticsSignalInstaller().InstallBindings(container);
+    container.Bind<Game::World::MapEventInstance::Factory>("MapPointer Pool", mapPointerTemplate, MapPoolSize);
+    container.Bind<Game::World::MapEventConnection::Factory>("MapConnector Pool", mapPointConnectorTemplate,
+                                                             MapPoolSize);
     container.Bind<MetaDraggableDie::Factory>("Dice Pool", draggableDiceTemplate, DicePoolSize).Eager();
     container.BindFrom<UI::Meta::MetaBuildingToggleGroup>([](Container& scope) -> auto& {
         return SceneObject::Create("Toggle Group", scope.Root()).AddComponent<UI::Meta::MetaBuildingToggleGroup>();
     });
-    container.Bind<Game::World::MapEventInstance::Factory>("MapPointer Pool", mapPointerTemplate, MapPoolSize);
-    container.Bind<Game::World::MapEventConnection::Factory>("MapConnector Pool", mapPointConnectorTemplate,
-                                                             MapPoolSize);
 }

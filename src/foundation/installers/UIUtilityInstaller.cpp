@@ -21,10 +21,10 @@ void UIUtilityInstaller::Describe(Fields& fields) {
 
 void UIUtilityInstaller::InstallBindings(Container& container) {
     Log::Info("[INSTALLER] Installing UI Utility");
+    container.Bind<UI::Utilities::UIFlyByItem::Factory>("Flyby Pool", uiFlyByTemplate, FlyByPoolSize).Eager();
+    container.Bind<UI::Utilities::UIFlyByHelper>(flyByCurrencies).Eager();
     container
         .Bind<UI::Core::Abilities::UIFloatingText::Factory>("Floating UI Text Pool", uiFloatingTextTemplate,
                                                             FloatingTextPoolSize)
         .Eager();
-    container.Bind<UI::Utilities::UIFlyByItem::Factory>("Flyby Pool", uiFlyByTemplate, FlyByPoolSize).Eager();
-    container.Bind<UI::Utilities::UIFlyByHelper>(flyByCurrencies).Eager();
 }

@@ -34,6 +34,8 @@ void MetaDraggableDie::Describe(Fields& fields) {
     fields.Optional("rotationDiceTray", rotationDiceTray);
     fields.Optional("rotationGround", rotationGround);
     fields.Required("audioDice", audioDice);
+    fields.Optional("grabSfx", grabSfx);
+    fields.Optional("returnSfx", returnSfx);
 }
 
 void MetaDraggableDie::Construct(Container& container) {
@@ -82,6 +84,9 @@ void MetaDraggableDie::SetDiceTrayPosition(Vec3 position, bool instant) {
 
 void MetaDraggableDie::OnPointerDown(const PointerEvent& /*event*/) {
     if (!std::exchange(dragging, true)) {
+        if (grabSfx != nullptr) {
+            audioManager->PlaySound(grabSfx);
+        }
         OnDieGrapped.Raise(*this);
     }
 }
@@ -125,6 +130,8 @@ void MetaDraggableDie::Drop() {
     if (receptacle != nullptr) {
         OnDieAllocated.Raise(*this);
         receptacle->AddDie(*this);
+    } else if (returnSfx != nullptr) {
+        audioManager->PlaySound(returnSfx);
     }
 }
 

@@ -67,6 +67,9 @@ private:
     Vec3 rotationDiceTray{0};
     Vec3 rotationGround{0};
     AudioReference* audioDice = nullptr;
+    // A die picked up clicks off the tray, and one let go anywhere but on a building clacks back into it.
+    AudioReference* grabSfx = nullptr;
+    AudioReference* returnSfx = nullptr;
 
     AudioManager* audioManager = nullptr;
 

@@ -108,6 +108,18 @@ GuideChain ScriptableLevelHeroGuide::GetLinkedGuideAction(const GuideContext& co
         RaiseLevel(context, LastStep("Press upgrade hero button", completeStep), *castle, *hero, level));
 }
 
+bool ScriptableLevelHeroGuide::IsAchieved() const {
+    return hero->Amount() >= level;
+}
+
+void ScriptableLevelHeroGuide::Achieve() const {
+    hero->SetAmount(std::max(hero->Amount(), level));
+}
+
+std::vector<GuidedPrice> ScriptableLevelHeroGuide::Prices(const GuideContext& /*context*/) const {
+    return hero->Amount() < level ? HeroPrices(*hero, true) : std::vector<GuidedPrice>{};
+}
+
 void ScriptableUpgradeWeaponGuide::Describe(Fields& fields) {
     RingGuide::Describe(fields);
     fields.Required("armory", armory);
@@ -123,6 +135,18 @@ GuideChain ScriptableUpgradeWeaponGuide::GetLinkedGuideAction(const GuideContext
     }
     return open->ThenDo(
         RaiseLevel(context, LastStep("Press upgrade weapon button", completeStep), *armory, *weapon, level));
+}
+
+bool ScriptableUpgradeWeaponGuide::IsAchieved() const {
+    return weapon->Amount() >= level;
+}
+
+void ScriptableUpgradeWeaponGuide::Achieve() const {
+    weapon->SetAmount(std::max(weapon->Amount(), level));
+}
+
+std::vector<GuidedPrice> ScriptableUpgradeWeaponGuide::Prices(const GuideContext& /*context*/) const {
+    return weapon->Amount() < level ? PricesOf(weapon->NextLevel()->UpgradeCosts()) : std::vector<GuidedPrice>{};
 }
 
 void ScriptableUnlockSpellGuide::Describe(Fields& fields) {
@@ -146,6 +170,19 @@ GuideChain ScriptableUnlockSpellGuide::GetLinkedGuideAction(const GuideContext& 
         LastStep("Press spell card", completeStep),
         [this, card] { return HandAbove(card.Get(), [this] { return spell->IsUnlocked() && spell->IsActive(); }); },
         context.signalBus);
+}
+
+bool ScriptableUnlockSpellGuide::IsAchieved() const {
+    // The player may take the spell off again, but never unlearns it.
+    return spell->IsUnlocked();
+}
+
+void ScriptableUnlockSpellGuide::Achieve() const {
+    spell->SetIsUnlocked(true);
+}
+
+std::vector<GuidedPrice> ScriptableUnlockSpellGuide::Prices(const GuideContext& /*context*/) const {
+    return spell->IsUnlocked() ? std::vector<GuidedPrice>{} : PricesOf({spell->UnlockCost()});
 }
 
 void ScriptableSkipGuide::Describe(Fields& fields) {
@@ -175,6 +212,17 @@ GuideChain ScriptableSkipGuide::GetLinkedGuideAction(const GuideContext& context
     };
     return open->ThenDo(MiddleStep("Press skip button"), openForm, context.signalBus)
         ->ThenDo(LastStep("Press free button in dialog", completeStep), skip, context.signalBus);
+}
+
+bool ScriptableSkipGuide::IsAchieved() const {
+    return building->Level() >= level;
+}
+
+void ScriptableSkipGuide::Achieve() const {
+    if (building->Level() < level) {
+        building->SetAmount(std::max(building->Amount(), level));
+        building->SkipUpgradeTime();
+    }
 }
 
 void ScriptableUpgradeBuildingGuide::Describe(Fields& fields) {
@@ -215,6 +263,23 @@ GuideChain ScriptableUpgradeBuildingGuide::GetLinkedGuideAction(const GuideConte
         ->ThenDo(
             LastStep("Press build in dialog", completeStep),
             [this, done] { return HandAtUpgradeButton(building->InfoForm(), done); }, context.signalBus);
+}
+
+bool ScriptableUpgradeBuildingGuide::IsAchieved() const {
+    return completeIfNotAfforable || building->Amount() >= level;
+}
+
+void ScriptableUpgradeBuildingGuide::Achieve() const {
+    if (building->Amount() < level) {
+        building->SetAmount(level);
+        building->SkipUpgradeTime();
+    }
+}
+
+std::vector<GuidedPrice> ScriptableUpgradeBuildingGuide::Prices(const GuideContext& /*context*/) const {
+    // One that may be passed over asks for nothing.
+    return building->Amount() < level && !completeIfNotAfforable ? PricesOf(building->Costs())
+                                                                 : std::vector<GuidedPrice>{};
 }
 
 bool ScriptableUpgradeBuildingGuide::IsDone() const {

@@ -33,8 +33,11 @@ protected:
 
 class ScriptableLevelHeroGuide : public RingGuide {
 public:
+    bool IsAchieved() const override;
+    void Achieve() const override;
     void Describe(Fields& fields) override;
     GuideChain GetLinkedGuideAction(const GuideContext& context, ETutorialStep completeStep) const override;
+    std::vector<GuidedPrice> Prices(const GuideContext& context) const override;
 
 private:
     ScriptableBuilding* castle = nullptr;
@@ -44,8 +47,11 @@ private:
 
 class ScriptableUpgradeWeaponGuide : public RingGuide {
 public:
+    bool IsAchieved() const override;
+    void Achieve() const override;
     void Describe(Fields& fields) override;
     GuideChain GetLinkedGuideAction(const GuideContext& context, ETutorialStep completeStep) const override;
+    std::vector<GuidedPrice> Prices(const GuideContext& context) const override;
 
 private:
     ScriptableBuilding* armory = nullptr;
@@ -55,8 +61,11 @@ private:
 
 class ScriptableUnlockSpellGuide : public RingGuide {
 public:
+    bool IsAchieved() const override;
+    void Achieve() const override;
     void Describe(Fields& fields) override;
     GuideChain GetLinkedGuideAction(const GuideContext& context, ETutorialStep completeStep) const override;
+    std::vector<GuidedPrice> Prices(const GuideContext& context) const override;
 
 private:
     ScriptableBuilding* mageTower = nullptr;
@@ -66,6 +75,8 @@ private:
 // Finishes a running upgrade early. Each of its steps also ends if the timer runs out by itself.
 class ScriptableSkipGuide : public RingGuide {
 public:
+    bool IsAchieved() const override;
+    void Achieve() const override;
     void Describe(Fields& fields) override;
     GuideChain GetLinkedGuideAction(const GuideContext& context, ETutorialStep completeStep) const override;
 
@@ -77,8 +88,11 @@ private:
 // Starts an upgrade, or grants the permit for a construction and starts that.
 class ScriptableUpgradeBuildingGuide : public RingGuide {
 public:
+    bool IsAchieved() const override;
+    void Achieve() const override;
     void Describe(Fields& fields) override;
     GuideChain GetLinkedGuideAction(const GuideContext& context, ETutorialStep completeStep) const override;
+    std::vector<GuidedPrice> Prices(const GuideContext& context) const override;
 
 private:
     bool IsDone() const;

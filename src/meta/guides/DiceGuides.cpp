@@ -1,6 +1,8 @@
 #include "meta/guides/DiceGuides.h"
 
 #include "foundation/data/buildings/ScriptableBuilding.h"
+#include "foundation/data/dice/MetaDie.h"
+#include "foundation/data/inventory/InventoryItems.h"
 #include "meta/dice/MetaDiceTray.h"
 #include "meta/dice/MetaDraggableDie.h"
 #include "meta/guides/GuideTargets.h"
@@ -83,6 +85,18 @@ GuideChain ScriptableMetaMillGuide::GetLinkedGuideAction(const GuideContext& con
         tail = tail ? tail->ThenDo(hand) : hand;
     }
     return tail;
+}
+
+std::vector<GuidedPrice> ScriptableMetaMillGuide::Prices(const GuideContext& context) const {
+    std::vector<GuidedPrice> yields;
+    if (PlayerInventoryCurrencyObject* produce = building->ResourceProduction()) {
+        // It is built by then, if it was not already.
+        const int level = std::max(1, building->Amount());
+        for (const MetaDraggableDie* die : context.metaGuideHandler.DiceTray().AllDiceOfType(diceType)) {
+            yields.push_back({produce, -die->MetaDie()->DiceFaceValue() * level});
+        }
+    }
+    return yields;
 }
 
 } // namespace UI::Meta

@@ -22,6 +22,7 @@ class ScriptableMetaMillGuide : public ScriptableMetaGuide {
 public:
     void Describe(Fields& fields) override;
     GuideChain GetLinkedGuideAction(const GuideContext& context, ETutorialStep completeStep) const override;
+    std::vector<GuidedPrice> Prices(const GuideContext& context) const override;
 
 private:
     DiceType diceType = DiceType::None;

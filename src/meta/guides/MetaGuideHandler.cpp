@@ -1,11 +1,18 @@
 #include "meta/guides/MetaGuideHandler.h"
 
+#include "engine/core/Log.h"
 #include "engine/di/Container.h"
+#include "engine/preferences/Notices.h"
+#include "engine/preferences/Preferences.h"
 #include "meta/dice/MetaDiceTray.h"
 #include "meta/forms/UISkipUpgradeForm.h"
 #include "meta/hud/UIMetaMapForm.h"
 #include "meta/hud/UIObjectiveTracker.h"
 #include "meta/overlays/UIBuildingsForm.h"
+
+#include <functional>
+#include <limits>
+#include <map>
 
 namespace UI::Meta {
 
@@ -69,6 +76,37 @@ void MetaGuideHandler::StartGuide(std::span<ScriptableMetaGuide* const> guideLis
     }
 }
 
+std::vector<GuidedPrice> MetaGuideHandler::PricesOf(std::span<ScriptableMetaGuide* const> guideList,
+                                                    const GuideContext& context) {
+    std::vector<GuidedPrice> prices;
+    for (const ScriptableMetaGuide* guide : guideList) {
+        std::ranges::move(guide->Prices(context), std::back_inserter(prices));
+    }
+    return prices;
+}
+
+void MetaGuideHandler::PayForTheLesson(std::span<ScriptableMetaGuide* const> guideList) {
+    std::map<PlayerInventoryItemObject*, std::int64_t> balance;
+    std::map<PlayerInventoryItemObject*, std::int64_t> missing;
+    for (const auto& [item, amount, isSpent] : PricesOf(guideList, {*tutorialState, *signalBus, *this})) {
+        std::int64_t& held = balance.try_emplace(item, item->Amount()).first->second;
+        held -= isSpent ? amount : 0;
+        if (const std::int64_t lacking = (isSpent ? 0 : amount) - held; lacking > 0) {
+            missing[item] += lacking;
+            held += lacking;
+        }
+    }
+    if (missing.empty()) {
+        return;
+    }
+    const Preferences::Transaction transaction;
+    for (const auto& [item, lacking] : missing) {
+        Log::Warning("[TUTORIAL] The lesson needs {} more {} than the save holds", lacking, item->DisplayName());
+        item->AddAmount(static_cast<int>(std::min<std::int64_t>(lacking, std::numeric_limits<int>::max())));
+    }
+    Engine::Service<Notices>().Post("Your save held less than this lesson needs, and has been topped up.");
+}
+
 void MetaGuideHandler::SetTutorialTapHandler(bool active) const {
     if (tutorialTapHandler) {
         tutorialTapHandler->Object().SetActive(active);
@@ -99,11 +137,16 @@ void MetaGuideHandler::OnDiceAdded() {
     } else if (!tutorialState->IsComplete(list->RequiredCoreTutorialStep())) {
         StartGuide(fallbackGuide, false, ETutorialStep::None);
     } else {
-        const std::span<ScriptableMetaGuide* const> steps = list->Steps();
-        if (const int done = tutorialState->MetaTutorialStep(); done < 0 || done >= std::ssize(steps)) {
-            tutorialState->SetMetaTutorialStep(0);
-        }
-        StartGuide(steps.subspan(tutorialState->MetaTutorialStep()), true, list->TutorialStep());
+        std::span<ScriptableMetaGuide* const> steps = list->Steps();
+        int done = tutorialState->MetaTutorialStep();
+        done = done < 0 || done >= std::ssize(steps) ? 0 : done;
+        // What the guides behind the index led to is never undone in play, but may be in a save edited by hand.
+        done = static_cast<int>(std::ranges::find_if(steps.first(done), std::not_fn(&ScriptableMetaGuide::IsAchieved)) -
+                                steps.begin());
+        tutorialState->SetMetaTutorialStep(done);
+        steps = steps.subspan(done);
+        PayForTheLesson(steps);
+        StartGuide(steps, true, list->TutorialStep());
     }
 }
 

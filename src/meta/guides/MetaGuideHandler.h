@@ -39,6 +39,9 @@ public:
                                      bool setMetaTutorialStep, ETutorialStep completionStep);
     void StartGuide(std::span<ScriptableMetaGuide* const> guideList, bool setMetaTutorialStep,
                     ETutorialStep completionTutorialStep);
+    // What the guides of a list take and bring in, in order.
+    static std::vector<GuidedPrice> PricesOf(std::span<ScriptableMetaGuide* const> guideList,
+                                             const GuideContext& context);
 
     void SetTutorialTapHandler(bool active) const;
 
@@ -46,6 +49,8 @@ private:
     void OnCreate() override;
     const MetaTutorialStepList* NextList() const;
     void OnDiceAdded();
+    // A save edited by hand may hold less than the lesson asks for, which the game itself never leaves.
+    void PayForTheLesson(std::span<ScriptableMetaGuide* const> guideList);
     void StartGuideFromSignal(const StartGuideSignal& signal);
 
     Ref<UIBuildingsForm> buildingsForm;

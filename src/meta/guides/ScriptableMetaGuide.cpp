@@ -1,5 +1,9 @@
 #include "meta/guides/ScriptableMetaGuide.h"
 
+#include "foundation/data/buildings/UpgradeRequirement.h"
+#include "foundation/data/hero/HeroInventoryItemObject.h"
+#include "foundation/data/inventory/InventoryItems.h"
+
 namespace UI::Meta {
 
 GuideChain GuideContext::Dialog(GuideStep step, std::function<DisplayDialogSignal()> makeSignal) const {
@@ -21,6 +25,23 @@ GuideChain GuideContext::Interval(GuideStep step, std::function<bool()> endCondi
 void ScriptableMetaGuide::Describe(Fields& fields) {
     fields.Optional("preDelay", preDelay);
     fields.Optional("postDelay", postDelay);
+}
+
+std::vector<GuidedPrice> ScriptableMetaGuide::PricesOf(const std::vector<UpgradeRequirement>& requirements,
+                                                       bool isSpent) {
+    std::vector<GuidedPrice> prices;
+    for (const UpgradeRequirement& requirement : requirements) {
+        if (dynamic_cast<const PlayerInventoryCurrencyObject*>(requirement.ItemObject()) != nullptr) {
+            prices.push_back({requirement.ItemObject(), requirement.Amount(), isSpent});
+        }
+    }
+    return prices;
+}
+
+std::vector<GuidedPrice> ScriptableMetaGuide::HeroPrices(const HeroInventoryItemObject& hero, bool isSpent) {
+    std::vector<GuidedPrice> prices = PricesOf(hero.NextLevel()->UpgradeCosts(), isSpent);
+    prices.push_back({hero.Experience(), hero.NextLevel()->ExperienceRequired(), false});
+    return prices;
 }
 
 void ScriptableMultipartMetaGuide::Describe(Fields& fields) {

@@ -7,6 +7,14 @@ namespace UI::Meta {
 
 class MetaGuideHandler;
 
+// What one of a guide's steps has the player pay. An amount that is not spent, like experience, is only to be held.
+// A negative one is brought in.
+struct GuidedPrice {
+    PlayerInventoryItemObject* item = nullptr;
+    int amount = 0;
+    bool isSpent = true;
+};
+
 // What a guide builds its steps from.
 struct GuideContext {
     GuideChain Dialog(GuideStep step, std::function<DisplayDialogSignal()> makeSignal) const;
@@ -30,7 +38,21 @@ public:
     // Whether the last step does take `completeStep`, so that the guide can end a list.
     virtual bool CarriesStep() const { return true; }
 
+    // What its steps will take from the purse and bring into it, in order, as the village stands now. A step waits
+    // for ever on a price that cannot be paid.
+    virtual std::vector<GuidedPrice> Prices(const GuideContext& /*context*/) const { return {}; }
+
+    // Whether what it leads the player to do is still done, for a guide that has been passed.
+    virtual bool IsAchieved() const { return true; }
+    // Does that at once, for a lesson that a save edited by hand marks as given.
+    virtual void Achieve() const {}
+
 protected:
+    // The currencies among `requirements`.
+    static std::vector<GuidedPrice> PricesOf(const std::vector<UpgradeRequirement>& requirements, bool isSpent = true);
+    // Of the hero's next level. The experience stays with the hero.
+    static std::vector<GuidedPrice> HeroPrices(const HeroInventoryItemObject& hero, bool isSpent);
+
     // The step of a guide that has only one.
     GuideStep OnlyStep(ETutorialStep completeStep) const { return {AssetName(), preDelay, postDelay, completeStep}; }
 

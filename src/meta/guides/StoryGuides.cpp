@@ -57,15 +57,20 @@ void ConditionalGuide::Describe(Fields& fields) {
 }
 
 GuideChain ConditionalGuide::GetLinkedGuideAction(const GuideContext& context, ETutorialStep completeStep) const {
+    return Holds() ? MetaGuideHandler::GetLinkedGuide(steps.Steps(), context, false, completeStep) : nullptr;
+}
+
+std::vector<GuidedPrice> ConditionalGuide::Prices(const GuideContext& context) const {
+    return Holds() ? MetaGuideHandler::PricesOf(steps.Steps(), context) : std::vector<GuidedPrice>{};
+}
+
+bool ConditionalGuide::Holds() const {
     const int amount = item->Amount();
     const Comparison actual = amount > level   ? Comparison::Above
                               : amount < level ? Comparison::Below
                                                : Comparison::Equals;
     // Exactly one comparison holds, so asking for two is never met.
-    if (comparison != Comparison{} && comparison != actual) {
-        return nullptr;
-    }
-    return MetaGuideHandler::GetLinkedGuide(steps.Steps(), context, false, completeStep);
+    return comparison == Comparison{} || comparison == actual;
 }
 
 } // namespace UI::Meta

@@ -49,8 +49,11 @@ public:
     void Describe(Fields& fields) override;
     GuideChain GetLinkedGuideAction(const GuideContext& context, ETutorialStep completeStep) const override;
     bool CarriesStep() const override { return steps.CarriesStep(); }
+    std::vector<GuidedPrice> Prices(const GuideContext& context) const override;
 
 private:
+    bool Holds() const;
+
     MetaTutorialStepList steps;
     PlayerInventoryItemObject* item = nullptr;
     int level = 0;

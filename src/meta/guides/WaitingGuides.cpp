@@ -22,6 +22,14 @@ GuideChain AwaitBuildingAffordableGuide::GetLinkedGuideAction(const GuideContext
     return context.Interval(OnlyStep(completeStep), [this] { return building->CanAffordUpgrade(); });
 }
 
+std::vector<GuidedPrice> AwaitBuildingAffordableGuide::Prices(const GuideContext& /*context*/) const {
+    return building->Amount() < level ? PricesOf(building->Costs(), false) : std::vector<GuidedPrice>{};
+}
+
+bool AwaitBuildingAffordableGuide::IsAchieved() const {
+    return building->Amount() >= level;
+}
+
 void AwaitHeroUpgradePossibleGuide::Describe(Fields& fields) {
     ScriptableMetaGuide::Describe(fields);
     fields.Required("hero", hero);
@@ -30,6 +38,10 @@ void AwaitHeroUpgradePossibleGuide::Describe(Fields& fields) {
 GuideChain AwaitHeroUpgradePossibleGuide::GetLinkedGuideAction(const GuideContext& context,
                                                                ETutorialStep completeStep) const {
     return context.Interval(OnlyStep(completeStep), [this] { return hero->CanUpgrade(); });
+}
+
+std::vector<GuidedPrice> AwaitHeroUpgradePossibleGuide::Prices(const GuideContext& /*context*/) const {
+    return hero->HasMaxAmount() ? std::vector<GuidedPrice>{} : HeroPrices(*hero, false);
 }
 
 void AwaitWeaponUpgradePossibleGuide::Describe(Fields& fields) {
@@ -42,6 +54,10 @@ GuideChain AwaitWeaponUpgradePossibleGuide::GetLinkedGuideAction(const GuideCont
     return context.Interval(OnlyStep(completeStep), [this] { return weapon->CanUpgrade(); });
 }
 
+std::vector<GuidedPrice> AwaitWeaponUpgradePossibleGuide::Prices(const GuideContext& /*context*/) const {
+    return weapon->HasMaxAmount() ? std::vector<GuidedPrice>{} : PricesOf(weapon->NextLevel()->UpgradeCosts(), false);
+}
+
 void AwaitUpgradeGuide::Describe(Fields& fields) {
     ScriptableMetaGuide::Describe(fields);
     fields.Required("target", target);
@@ -52,6 +68,10 @@ GuideChain AwaitUpgradeGuide::GetLinkedGuideAction(const GuideContext& context, 
     return context.Interval(OnlyStep(completeStep), [this, building = dynamic_cast<ScriptableBuilding*>(target)] {
         return target->Amount() >= level && (building == nullptr || !building->InProgress());
     });
+}
+
+bool AwaitUpgradeGuide::IsAchieved() const {
+    return target->Amount() >= level;
 }
 
 GuideChain AwaitNoDialogsOpenGuide::GetLinkedGuideAction(const GuideContext& context,

@@ -8,8 +8,10 @@ namespace UI::Meta {
 
 class AwaitBuildingAffordableGuide : public ScriptableMetaGuide {
 public:
+    bool IsAchieved() const override;
     void Describe(Fields& fields) override;
     GuideChain GetLinkedGuideAction(const GuideContext& context, ETutorialStep completeStep) const override;
+    std::vector<GuidedPrice> Prices(const GuideContext& context) const override;
 
 private:
     ScriptableBuilding* building = nullptr;
@@ -20,6 +22,7 @@ class AwaitHeroUpgradePossibleGuide : public ScriptableMetaGuide {
 public:
     void Describe(Fields& fields) override;
     GuideChain GetLinkedGuideAction(const GuideContext& context, ETutorialStep completeStep) const override;
+    std::vector<GuidedPrice> Prices(const GuideContext& context) const override;
 
 private:
     HeroInventoryItemObject* hero = nullptr;
@@ -29,6 +32,7 @@ class AwaitWeaponUpgradePossibleGuide : public ScriptableMetaGuide {
 public:
     void Describe(Fields& fields) override;
     GuideChain GetLinkedGuideAction(const GuideContext& context, ETutorialStep completeStep) const override;
+    std::vector<GuidedPrice> Prices(const GuideContext& context) const override;
 
 private:
     WeaponInventoryItemObject* weapon = nullptr;
@@ -37,6 +41,7 @@ private:
 // Waits for an item to reach a level, and for a building to have finished it.
 class AwaitUpgradeGuide : public ScriptableMetaGuide {
 public:
+    bool IsAchieved() const override;
     void Describe(Fields& fields) override;
     GuideChain GetLinkedGuideAction(const GuideContext& context, ETutorialStep completeStep) const override;
 

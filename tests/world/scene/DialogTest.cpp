@@ -4,6 +4,8 @@
 #include "ui-framework/UIActivityTransition.h"
 #include "world/dialog/UICharacterDialogForm.h"
 
+#include <gmock/gmock.h>
+
 namespace {
 
 class DialogTest : public WorldTest {
@@ -51,6 +53,29 @@ TEST_F(DialogTest, TypesEachPieceUnderItsSpeakerAndDismissesOnce) {
     EXPECT_FALSE(Shows("Avatar/Portrait"));
 }
 
+TEST_F(DialogTest, BracesBecomeHighlightsAndCountAsLettersWhileTyping) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"a {fine} day", R"(a <style="highlight">fine</style> day)"},
+        {"half} {open", R"(half</style> <style="highlight">open)"},
+        {"plain", "plain"},
+    };
+    for (const auto& [message, styled] : cases) {
+        EXPECT_EQ(UICharacterDialogForm::StylizeMessage(message), styled);
+    }
+
+    OpenVillage();
+    // A hundred letters, braces included, at the fifty a second of the village's dialogs.
+    const std::string hundred = "{" + std::string(98, 'a') + "}";
+    Say({Line("king", "Let me see now, let me see."), Line("king", hundred)});
+    game->WaitFor("\"King Allan\"");
+    TapAndWait(0.1F);
+    ASSERT_TRUE(Shows("Box/Arrow"));
+    TapAndWait(1.9F);
+    EXPECT_FALSE(Shows("Box/Arrow"));
+    game->Wait(0.2F);
+    EXPECT_TRUE(Shows("Box/Arrow"));
+}
+
 TEST_F(DialogTest, OutlastsASwitchOfScreensAndMayBeFollowedAtOnce) {
     OpenVillage();
     for (const std::string speaker : {"king", ""}) {
@@ -69,6 +94,22 @@ TEST_F(DialogTest, OutlastsASwitchOfScreensAndMayBeFollowedAtOnce) {
         TapAndWait(1);
         EXPECT_FALSE(Shows("\"Second.\""));
     }
+}
+
+TEST_F(DialogTest, ABubbleWithoutATargetIsLoggedAndStillPointsItsWay) {
+    OpenVillage();
+    for (const auto& pieces : {std::vector{Line("", "Lost.")}, std::vector<DialogPiece>()}) {
+        Service<SignalBus>().Fire(DisplayDialogSignal{.TargetTransform = [] { return nullptr; },
+                                                      .RelativePlacement = RelativePlacement::Below,
+                                                      .DialogPieces = pieces});
+        game->Wait(0.5F);
+        EXPECT_TRUE(Shows("Top Pointer"));
+        TapAndWait(0.5F);
+        EXPECT_FALSE(Shows("Top Pointer"));
+    }
+    EXPECT_THAT(game->Errors(), testing::ElementsAre(testing::HasSubstr("Missing target for 'Lost.'"),
+                                                     testing::HasSubstr("Missing target for '(Missing message)'")));
+    game.reset();
 }
 
 TEST_F(DialogTest, ABubbleStaysOnTheScreen) {

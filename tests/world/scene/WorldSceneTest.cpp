@@ -4,12 +4,14 @@
 #include "engine/camera/VirtualCamera.h"
 #include "engine/render/Fog.h"
 #include "engine/ui/controls/Button.h"
+#include "foundation/signals/CoreSignals.h"
 #include "support/WorldTest.h"
 
 #include <gmock/gmock.h>
 
 #include <fstream>
 #include <regex>
+#include <stdexcept>
 
 namespace {
 
@@ -240,6 +242,26 @@ TEST_F(WorldSceneTest, AFullHandTakesNoDieButManaIsKept) {
     game->Restart();
     AwaitVillage();
     EXPECT_EQ(Amount("items/StartingMana"), 1);
+    EXPECT_EQ(Progress(), 0);
+}
+
+TEST_F(WorldSceneTest, AVillageHealsUpToTheFullAndRefusesAChoiceItDoesNotOffer) {
+    OpenRoad({Village});
+    const int& finished = Count<EventFinishedSignal>();
+    SetOff(0);
+    game->WaitFor("\"Regain 5 health\"");
+    HealthHandler& health = Service<PlayerCharacter>().HealthHandler();
+    health.SetCurrentHealth(health.MaxHealth() - 2);
+
+    const SignalBus& world = SceneManager::Get().Find("World")->GetContainer().Resolve<SignalBus>();
+    EXPECT_THROW(world.Fire(VillageEventChoiceSignal{.Choice = static_cast<VillageEventChoice>(3)}), std::out_of_range);
+    EXPECT_EQ(finished, 0);
+    EXPECT_EQ(health.CurrentHealth(), health.MaxHealth() - 2);
+
+    game->Tap("\"Regain 5 health\"");
+    ASSERT_TRUE(ReachesVillage());
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(health.CurrentHealth(), health.MaxHealth());
     EXPECT_EQ(Progress(), 0);
 }
 

@@ -145,6 +145,10 @@ Task<bool> EnemyAttackUI::Strike(std::shared_ptr<OverallAbilityResult> roll, Can
     std::erase_if(targets, [&](const auto& enemy) {
         return !enemy->HealthHandler().IsAlive() || (!cleave && enemy != character);
     });
+    // The enemy under the button is struck first.
+    if (const auto own = std::ranges::find(targets, character); own != targets.end()) {
+        std::rotate(targets.begin(), own, own + 1);
+    }
 
     std::vector<Task<bool>> hits;
     for (const auto& target : targets) {

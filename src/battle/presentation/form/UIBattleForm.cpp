@@ -69,15 +69,16 @@ Task<> UIBattleForm::OnBattleStart(IntroTransitionToEventSceneStarted signal) {
     }
     CreateWidgets(battle->Enemies());
 
+    // A form that has only just been created counts as visible until its first frame hides it.
+    co_await NextFrame();
+    co_await WaitUntil([this] { return IsVisible(); });
     const auto* waves = dynamic_cast<const SequencedBattleEventData*>(battle);
     wavesBanner->SetActive(waves != nullptr);
     if (waves != nullptr) {
         wavesText->SetText(fmt::format("WAVE {0} OF {1}", waves->Index() + 1, waves->Count()));
-        // A form that has only just been created counts as visible until its first frame hides it.
-        co_await NextFrame();
-        co_await WaitUntil([this] { return IsVisible(); });
         wavesAnimator->SetTrigger(Show);
         audioManager->PlaySound(wavesSfx);
+        co_await WaitUntil([this] { return wavesAnimator->CurrentState() == "Visible"; });
     }
 }
 

@@ -85,8 +85,8 @@ void UICoreSpellButton::OnAttack(const AttackStartedSignal& signal) {
 
 void UICoreSpellButton::OnPlayerRolled() {
     toggle->SetInteractable(Power() != nullptr);
-    // A power that is on has been paid for, and a passive spell is always at work.
-    Dim(Power() != nullptr && !toggle->IsOn() && (!CanAfford() || onCooldown));
+    // A passive spell cannot be switched, and a power that is on has taken the mana that it needs.
+    Dim(!CanAfford() || onCooldown);
 }
 
 void UICoreSpellButton::OnAbilityToggled(bool active) {

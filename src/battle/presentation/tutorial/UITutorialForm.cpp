@@ -130,6 +130,7 @@ void UITutorialForm::CompletedManaTutorial(const ApplySpellSignal& signal) {
     if (signal.Spell != nullptr && dynamic_cast<CleaveAbility*>(signal.Spell->Ability()) != nullptr) {
         powerUsed.End();
         HideHand();
+        hand->GetTransform().SetLocalRotation(Math::NoRotation);
         tutorialState->Set(ETutorialStep::ManaTutorial);
     }
 }

@@ -44,7 +44,7 @@ LootTable* EnemyCharacter::LootTable() const {
 }
 
 std::string EnemyCharacter::Name() const {
-    return (isElite ? "Elite " : "") + enemyData->Name();
+    return (isElite ? "Elite " : "") + (enemyData != nullptr ? enemyData->Name() : std::string());
 }
 
 int EnemyCharacter::Armor() const {

@@ -1,5 +1,6 @@
 #include "foundation/data/progress/SaveRepair.h"
 
+#include "engine/content/Content.h"
 #include "engine/core/Log.h"
 #include "engine/preferences/Notices.h"
 #include "foundation/data/buildings/ScriptableBuilding.h"
@@ -10,6 +11,7 @@
 #include "foundation/data/inventory/ScriptableInventoryDataFetcher.h"
 #include "foundation/data/progress/Objectives.h"
 #include "foundation/data/progress/TutorialState.h"
+#include "meta/guides/ScriptableMetaGuide.h"
 #include "world/map/Chapter.h"
 
 #include <algorithm>
@@ -78,6 +80,7 @@ void SaveRepair::Run() {
     // The lessons count on what the player is known to own, and would wait for ever without it.
     if (mended) {
         tutorialState.SetAmount(AllLessons);
+        GiveWhatTheLessonsGive();
     }
     if (mended || chapters.Index() >= std::ssize(chapters.Chapters())) {
         MendChapters();
@@ -100,6 +103,20 @@ void SaveRepair::Run() {
         } else if (auto* objectives = dynamic_cast<MetaObjectiveCollection*>(item);
                    objectives != nullptr && (mended || isOnTheRoad || preferences.HasKey(item->AssetName()))) {
             MendObjective(*objectives);
+        }
+    }
+}
+
+// The later battles count on it: a hero without them is sent out too weak for ever.
+void SaveRepair::GiveWhatTheLessonsGive() {
+    for (const UI::Meta::MetaTutorialCollection* lessons : Content::Get().LoadAll<UI::Meta::MetaTutorialCollection>()) {
+        for (const UI::Meta::MetaTutorialStepList& list : lessons->MetaTutorials()) {
+            for (const UI::Meta::ScriptableMetaGuide* guide : list.Steps()) {
+                if (!guide->IsAchieved()) {
+                    Log::Info("[DATA] Giving what {} leads to", guide->AssetName());
+                    guide->Achieve();
+                }
+            }
         }
     }
 }

@@ -27,6 +27,7 @@ private:
     bool MendAmount(const PlayerInventoryItemObject& item);
     int HighestAmount(const PlayerInventoryItemObject& item) const;
     void MendChapters();
+    void GiveWhatTheLessonsGive();
     void MendObjective(MetaObjectiveCollection& objectives);
 
     Preferences& preferences = Engine::Service<Preferences>();
