@@ -1,6 +1,7 @@
 #include "engine/audio/AudioDevice.h"
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioFile.h"
 #include "engine/audio/SoundCard.h"
 #include "support/TemporaryFolder.h"
 
@@ -160,6 +161,30 @@ TEST(SoundCardTest, AStreamThatRanDryDuringAStallGoesOn) {
     mix.resize(4096);
     card.Render(mix);
     EXPECT_GT(std::ranges::max(mix), 0.2F);
+}
+
+// Every clip of the game, whole or cut short.
+TEST(AudioFileTest, TheQuickLengthIsTheDecodersOrNothing) {
+    const TemporaryFolder folder;
+    int clips = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(QUARNEL_SOURCE_DIR "/content/audio")) {
+        if (entry.path().extension() != ".ogg") {
+            continue;
+        }
+        ++clips;
+        SCOPED_TRACE(entry.path().string());
+        EXPECT_EQ(AudioFile::QuickLength(entry.path()), AudioFile(entry.path()).Length());
+
+        std::ifstream file(entry.path(), std::ios::binary);
+        const std::string bytes{std::istreambuf_iterator<char>(file), {}};
+        for (const std::size_t cut : {std::size_t{1}, bytes.size() / 2, bytes.size() - 30}) {
+            EXPECT_EQ(AudioFile::QuickLength(folder.Write("cut.ogg", bytes.substr(0, bytes.size() - cut))),
+                      std::nullopt);
+        }
+    }
+    EXPECT_GT(clips, 10);
+    EXPECT_EQ(AudioFile::QuickLength(folder.Write("tone.wav", Tone(1))), std::nullopt);
+    EXPECT_EQ(AudioFile::QuickLength(folder.Path() / "missing.ogg"), std::nullopt);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -124,6 +125,32 @@ TEST_F(ContentTest, CheckListsEveryFaultAndRunsValidation) {
                 ElementsAre("data/menu.yaml:1: menu/soup: feeds nobody"));
     EXPECT_EQ(check("soup: {type: Stew}", "{age: x, boss: y}").size(), 3U);
     TakeErrors();
+}
+
+// However far ahead the other thread is, a file reads the same, a fault in it is reported when it is read, and a file
+// in memory wins.
+TEST_F(ContentTest, FilesParsedAheadReadAsOthers) {
+    const TemporaryFolder folder;
+    folder.Write("scenes/Kitchen.yaml", "objects: []");
+    folder.Write("templates/a/soup.yaml", "{x: 1}");
+    folder.Write("templates/burnt.yaml", "{x: [");
+    folder.Write("templates/shown.yaml", "x: disk");
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        Content content({folder.Path()}, {});
+        content.AddFile("templates/shown.yaml", "x: memory");
+        content.ParseAhead();
+        if (attempt % 2 == 1) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        EXPECT_EQ(content.ReadFile("templates/shown.yaml")->Find("x")->text, "memory");
+        EXPECT_EQ(content.ReadFile("templates/burnt.yaml"), nullptr);
+        EXPECT_EQ(content.FaultCount(), 1);
+        EXPECT_EQ(content.ReadFile("templates/a/soup.yaml")->Find("x")->text, "1");
+        EXPECT_TRUE(content.ReadFile("scenes/Kitchen.yaml")->Find("objects")->IsList());
+        EXPECT_EQ(content.ReadFile("templates/none.yaml"), nullptr);
+        EXPECT_EQ(content.FaultCount(), 1);
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("burnt.yaml:1")));
+    }
 }
 
 TEST_F(ContentTest, TheFullCheckPlaysEverySoundThrough) {

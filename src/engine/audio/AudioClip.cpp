@@ -23,6 +23,10 @@ const AudioClip* AudioClip::Find(const std::string& id) {
 
 float AudioClip::Length() const {
     if (!length) {
+        // Asked for in the frame that a sound begins.
+        length = AudioFile::QuickLength(path);
+    }
+    if (!length) {
         length = 0;
         Log::Guard([this] { length = AudioFile(path).Length(); });
     }

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <span>
 
 struct sf_private_tag;
@@ -17,6 +18,10 @@ public:
     int SampleRate() const { return sampleRate; }
     std::size_t Frames() const { return frames; }
     float Length() const { return static_cast<float>(frames) / static_cast<float>(sampleRate); }
+
+    // The length of a complete Ogg Vorbis file, read from its first and last pages without setting up a decoder,
+    // which takes a thousand times as long. Nothing for any other file.
+    static std::optional<float> QuickLength(const std::filesystem::path& path);
 
     void Seek(float seconds);
 

@@ -6,9 +6,12 @@
 #include "engine/di/Installer.h"
 #include "engine/scene/Scene.h"
 
+#include <condition_variable>
 #include <fstream>
+#include <mutex>
 #include <sstream>
 #include <stdexcept>
+#include <thread>
 
 namespace {
 
@@ -18,12 +21,117 @@ bool IsSingleAsset(const ContentNode& file) {
     return type != nullptr && type->IsScalar();
 }
 
+// A file's tree, or what was wrong with it.
+struct ParsedFile {
+    std::optional<ContentNode> node;
+    std::string fault;
+};
+
+ParsedFile Parse(const std::string& text, const std::string& relativePath) {
+    try {
+        return {ContentNode::Parse(text, relativePath), {}};
+    } catch (const std::runtime_error& error) {
+        return {std::nullopt, error.what()};
+    }
+}
+
+std::string ReadText(const std::filesystem::path& path) {
+    std::ostringstream text;
+    text << std::ifstream(path).rdbuf();
+    return text.str();
+}
+
 } // namespace
+
+// Parses files in turn on a thread of its own, and hands each over once.
+class Content::Ahead {
+public:
+    explicit Ahead(std::vector<std::pair<std::string, std::filesystem::path>> files) {
+        for (auto& [relativePath, path] : files) {
+            order.push_back(relativePath);
+            entries[relativePath].path = std::move(path);
+        }
+        worker = std::jthread([this](const std::stop_token& stop) { Run(stop); });
+    }
+
+    // Nothing if the file was not among them or its turn has not come, in which case it is left to the caller.
+    std::optional<ParsedFile> Take(const std::string& relativePath) {
+        std::unique_lock lock(mutex);
+        const auto found = entries.find(relativePath);
+        if (found == entries.end()) {
+            return std::nullopt;
+        }
+        Entry& entry = found->second;
+        done.wait(lock, [&entry] { return entry.state != State::Parsing; });
+        std::optional<ParsedFile> parsed;
+        if (entry.state == State::Parsed) {
+            parsed = std::move(entry.parsed);
+        }
+        entries.erase(found);
+        return parsed;
+    }
+
+private:
+    enum class State { Waiting, Parsing, Parsed };
+
+    struct Entry {
+        std::filesystem::path path;
+        State state = State::Waiting;
+        ParsedFile parsed;
+    };
+
+    void Run(const std::stop_token& stop) {
+        for (const std::string& relativePath : order) {
+            std::filesystem::path path;
+            {
+                const std::scoped_lock lock(mutex);
+                const auto found = entries.find(relativePath);
+                if (stop.stop_requested()) {
+                    return;
+                }
+                if (found == entries.end()) {
+                    continue;
+                }
+                found->second.state = State::Parsing;
+                path = found->second.path;
+            }
+            ParsedFile parsed = Parse(ReadText(path), relativePath);
+            {
+                const std::scoped_lock lock(mutex);
+                Entry& entry = entries.at(relativePath);
+                entry.parsed = std::move(parsed);
+                entry.state = State::Parsed;
+            }
+            done.notify_all();
+        }
+    }
+
+    std::vector<std::string> order;
+    std::map<std::string, Entry> entries;
+    std::mutex mutex;
+    std::condition_variable done;
+    // Last, so that it is stopped and joined before what it uses goes.
+    std::jthread worker;
+};
 
 Content::Content(std::vector<std::filesystem::path> folders, TypeRegistry types)
     : folders(std::move(folders)), types(std::move(types)) {}
 
 Content::~Content() = default;
+
+void Content::ParseAhead() {
+    std::vector<std::pair<std::string, std::filesystem::path>> wanted;
+    for (const std::string folder : {"scenes", "templates"}) {
+        for (const std::string& id : ListIds(folder)) {
+            std::string relativePath = folder + "/" + id + ".yaml";
+            if (!files.contains(relativePath) && !memoryFiles.contains(relativePath)) {
+                std::filesystem::path path = FindFile(relativePath);
+                wanted.emplace_back(std::move(relativePath), std::move(path));
+            }
+        }
+    }
+    ahead = std::make_unique<Ahead>(std::move(wanted));
+}
 
 std::filesystem::path Content::FindFile(const std::string& relativePath) const {
     for (const std::filesystem::path& folder : folders) {
@@ -43,18 +151,23 @@ const ContentNode* Content::ReadFile(const std::string& relativePath) {
     const auto [entry, isNew] = files.try_emplace(relativePath);
     std::optional<ContentNode>& file = entry->second;
     if (isNew) {
-        std::ostringstream text;
-        if (const auto inMemory = memoryFiles.find(relativePath); inMemory != memoryFiles.end()) {
-            text << inMemory->second;
-        } else if (const std::filesystem::path path = FindFile(relativePath); !path.empty()) {
-            text << std::ifstream(path).rdbuf();
-        } else {
-            return nullptr;
+        const auto inMemory = memoryFiles.find(relativePath);
+        std::optional<ParsedFile> parsed;
+        if (inMemory != memoryFiles.end()) {
+            parsed = Parse(inMemory->second, relativePath);
+        } else if (ahead) {
+            parsed = ahead->Take(relativePath);
         }
-        try {
-            file = ContentNode::Parse(text.str(), relativePath);
-        } catch (const std::runtime_error& error) {
-            Report(error.what());
+        if (!parsed) {
+            const std::filesystem::path path = FindFile(relativePath);
+            if (path.empty()) {
+                return nullptr;
+            }
+            parsed = Parse(ReadText(path), relativePath);
+        }
+        file = std::move(parsed->node);
+        if (!parsed->fault.empty()) {
+            Report(parsed->fault);
         }
     }
     return file ? &*file : nullptr;

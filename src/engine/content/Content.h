@@ -87,7 +87,13 @@ public:
     // Null if there is no such file.
     const ContentNode* ReadFile(const std::string& relativePath);
 
+    // Starts parsing the scenes and templates on another thread, so that a scene's first load need not. A file that is
+    // read before its turn is parsed by the reader, and one in memory is never taken from there.
+    void ParseAhead();
+
 private:
+    class Ahead;
+
     struct LoadedAsset {
         DataAsset* asset;
         const ContentNode* node;
@@ -118,4 +124,5 @@ private:
     std::set<std::string> faults;
     int faultCount = 0;
     bool isCheckingInFull = false;
+    std::unique_ptr<Ahead> ahead;
 };

@@ -69,12 +69,16 @@ Atlas::~Atlas() {
 }
 
 const AtlasRegion* Atlas::Find(Key key) {
-    const auto found = entries.find(key);
-    if (found == entries.end()) {
-        return nullptr;
+    Recent& known = RecentOf(key);
+    if (known.key != key || known.entry == nullptr) {
+        const auto found = entries.find(key);
+        if (found == entries.end()) {
+            return nullptr;
+        }
+        known = {key, &found->second};
     }
-    found->second.lastUsed = frame;
-    return &found->second.region;
+    known.entry->lastUsed = frame;
+    return &known.entry->region;
 }
 
 const AtlasRegion& Atlas::Add(Key key, const Picture& picture) {
@@ -92,7 +96,14 @@ const AtlasRegion& Atlas::Add(Key key, const Picture& picture) {
 
     const Rect uv{at + Margin + Vec2Int(0, picture.size.y), {picture.size.x, -picture.size.y}};
     const auto outline = area > SmallestOutlinedArea && !isBackdrop ? TraceOutline(picture, Margin + 1) : std::nullopt;
-    return (entries[key] = {{ownTexture, uv, isBackdrop, outline}, area, frame}).region;
+    Entry& entry = entries[key] = {{ownTexture, uv, isBackdrop, outline}, area, frame};
+    RecentOf(key) = {key, &entry};
+    return entry.region;
+}
+
+Atlas::Recent& Atlas::RecentOf(Key key) {
+    constexpr std::uint64_t Golden = 0x9E37'79B9'7F4A'7C15;
+    return recent[(key * Golden) >> (64 - RecentBits)];
 }
 
 Vec2Int Atlas::Reserve(Vec2Int size) {
@@ -140,6 +151,7 @@ void Atlas::Clear() {
         }
     }
     entries.clear();
+    recent.fill({});
     std::ranges::fill(skyline, 0);
 }
 
@@ -149,6 +161,7 @@ void Atlas::EndFrame() {
     }
     int leftoverArea = 0;
     int liveArea = 0;
+    recent.fill({});
     std::erase_if(entries, [&](const auto& pair) {
         const Entry& entry = pair.second;
         const bool stale = frame - entry.lastUsed > FramesKept;

@@ -2,6 +2,7 @@
 
 #include "engine/render/Outline.h"
 
+#include <array>
 #include <unordered_map>
 
 // Where one picture lies in video memory.
@@ -46,11 +47,20 @@ private:
         int lastUsed = 0;
     };
 
+    // The entries last found, by a hash of their key: a frame looks up hundreds, most of them those of the last.
+    struct Recent {
+        Key key = 0;
+        Entry* entry = nullptr;
+    };
+
+    Recent& RecentOf(Key key);
     Vec2Int Reserve(Vec2Int size);
     int FilledHeight() const;
     void FitPage();
 
     std::unordered_map<Key, Entry> entries;
+    static constexpr int RecentBits = 11;
+    std::array<Recent, std::size_t{1} << RecentBits> recent{};
     unsigned page = 0;
     Vec2Int pageSize;
     int heightLimit = 0;

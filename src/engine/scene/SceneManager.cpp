@@ -37,6 +37,7 @@ Scene& SceneManager::Persistent() {
 
 void SceneManager::StartProject() {
     const Content::Project project = Content::Get().LoadProject();
+    Content::Get().ParseAhead();
     Install(project.installers, Persistent().GetContainer());
     Start(Load(project.firstScene));
 }

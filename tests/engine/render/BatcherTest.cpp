@@ -103,6 +103,33 @@ TEST_F(BatcherTest, TheAtlasGrowsOverflowsAndShrinksWithoutSpoilingAFrame) {
     EXPECT_LT(batcher.TextureBytes(), 12'000'000U);
 }
 
+TEST_F(BatcherTest, APictureIsPaintedAgainOnlyOnceTheAtlasHasLetItGo) {
+    int paints = 0;
+    const auto draw = [&](Atlas::Key key, Vec2Int size) {
+        const auto& region = batcher.Region(key, [&] {
+            ++paints;
+            return Picture::Blank(size, Color32::From(Blue));
+        });
+        batcher.Draw(MakeQuad(everything), QuadIndices, region, {});
+    };
+    // One large enough for a texture of its own, which goes once unused for long, and one on the shared page.
+    draw(7, {1200, 1100});
+    draw(8, {10, 10});
+    draw(7, {1200, 1100});
+    EXPECT_EQ(paints, 2);
+    for (int frame = 0; frame < 700; ++frame) {
+        batcher.EndFrame();
+    }
+    draw(8, {10, 10});
+    EXPECT_EQ(paints, 2);
+    draw(7, {1200, 1100});
+    EXPECT_EQ(paints, 3);
+    batcher.ReleaseTextures();
+    draw(8, {10, 10});
+    EXPECT_EQ(paints, 4);
+    EXPECT_TRUE(Shows(batcher.ReadPixels(), {100, 50}, Blue));
+}
+
 TEST_F(BatcherTest, TerminationAsksForACleanQuit) {
     int notices = 0;
     const Subscription quitting = engine.onQuitting.Subscribe([&] { ++notices; });
