@@ -1,10 +1,12 @@
 #include "battle/presentation/screens/UIVictoryForm.h"
+#include "engine/core/TypeName.h"
 #include "foundation/data/progress/TutorialState.h"
 #include "playtest/bot/Bot.h"
 #include "playtest/bot/Hands.h"
 #include "playtest/bot/Ledger.h"
 #include "playtest/bot/Monkey.h"
 #include "playtest/cli/Commands.h"
+#include "world/map/Chapter.h"
 
 namespace {
 
@@ -18,6 +20,11 @@ bool HasReached(const std::string& goal) {
     }
     if (goal == "village") {
         return tutorial.IsComplete(ETutorialStep::FirstMetaTutorial) && Hands::IsInScene("World");
+    }
+    if (goal.starts_with("chapter-")) {
+        // Back in the village, with the chapter open: the save is then at rest.
+        return Hands::Read<ChapterCollection>().Index() + 1 >= std::stoi(goal.substr(goal.find('-') + 1)) &&
+               Hands::IsInScene("World") && Hands::VisibleForm<UI::Forms::UIVictoryForm>() == nullptr;
     }
     return goal == "tutorial" ? tutorial.IsComplete(ETutorialStep::All) : Bot::HasFinished();
 }
@@ -148,20 +155,50 @@ void RunMonkey(Playtest& game, Report& report, float minutes) {
     Random random(game.Seed());
     Bot bot(game, game.Seed());
     Monkey monkey(game, game.Seed());
-    const auto takeTurn = [&](auto& player) {
+    // Where the taps fell: each scene, and each form that was up in it. The bot hands over as it looks at a screen that
+    // the monkey has not had yet, or short-lived ones such as dialogs would hardly ever get its taps.
+    std::set<std::string> seen;
+    const auto screen = [] {
+        const Scene* scene = SceneManager::Get().ActiveScene();
+        const std::string name = scene != nullptr ? scene->Name() : "none";
+        std::vector<std::string> names{name};
+        std::vector<Orrelin::UI::UIForm*> forms = Orrelin::UI::Management::UIActivityList::GetAll(true);
+        std::ranges::copy(Hands::OwnersOfControls<Orrelin::UI::UIForm>(), std::back_inserter(forms));
+        for (const Orrelin::UI::UIForm* form : forms) {
+            names.push_back(name + "/" + TypeName(typeid(*form)));
+        }
+        return names;
+    };
+    const auto isNew = [&] {
+        return std::ranges::any_of(screen(), [&](const auto& name) { return !seen.contains(name); });
+    };
+    const auto takeTurn = [&](auto& player, bool isMonkey) {
         const double start = game.SecondsPlayed();
         for (const double end = start + random.Range(1.0F, LongestTurn); game.SecondsPlayed() < end;) {
+            if (isMonkey) {
+                std::ranges::copy(screen(), std::inserter(seen, seen.end()));
+            }
             player.Act();
         }
         return game.SecondsPlayed() - start;
     };
-    for (double monkeyed = 0; monkeyed < minutes * 60;) {
-        takeTurn(bot);
-        monkeyed += takeTurn(monkey);
+    report["events_before"] = Bot::Progress();
+    report["chapter_before"] = Hands::Read<ChapterCollection>().Index() + 1;
+    double monkeyed = 0;
+    const Subscription handingOver = bot.onLooking.Subscribe([&] {
+        if (isNew()) {
+            monkeyed += takeTurn(monkey, true);
+        }
+    });
+    while (monkeyed < minutes * 60) {
+        takeTurn(bot, false);
+        monkeyed += takeTurn(monkey, true);
     }
 
     report["taps"] = monkey.Taps();
     report["events"] = Bot::Progress();
+    report["chapter"] = Hands::Read<ChapterCollection>().Index() + 1;
+    report["seen"] = seen;
     report["stuck"] = true;
     bot.PlayUntil([progress = Bot::Progress()] { return Bot::Progress() > progress || Bot::HasWon(); });
     report["stuck"] = false;

@@ -25,7 +25,7 @@ Command AddScriptCommand(CLI::App& command) {
 Command AddCampaignCommand(CLI::App& command) {
     const auto options = std::make_shared<CampaignOptions>();
     command.add_option("--until", options->until, "Where to stop")
-        ->check(CLI::IsMember({"first-battle", "village", "tutorial", "end"}));
+        ->check(CLI::IsMember({"first-battle", "village", "tutorial", "chapter-2", "chapter-3", "end"}));
     command.add_option("--shots", options->shots, "Folder for a picture of each new screen")->type_name("DIR");
     command.add_option("--kill-every", options->killEvery, "Drop the game at random moments, with this mean")
         ->type_name("SECONDS")
