@@ -1,8 +1,12 @@
+#include "engine/preferences/Preferences.h"
 #include "foundation/data/inventory/PlayerInventoryItemObject.h"
 #include "foundation/data/inventory/ScriptableInventoryDataFetcher.h"
 #include "foundation/signals/SignalInstallers.h"
 #include "meta/guides/MetaGuideHandler.h"
 #include "support/EngineTest.h"
+#include "support/TemporaryFolder.h"
+
+#include <gmock/gmock.h>
 
 using namespace UI::Meta;
 
@@ -32,6 +36,7 @@ class GuideChainTest : public EngineTest {
 protected:
     GuideChainTest() {
         AddTypes<NoteGuide>();
+        Engine::Provide(std::make_shared<Preferences>(folder.Path()));
         Content& content = Content::Get();
         content.Load<ScriptableInventoryDataFetcher>("stores/project").InitializeDataFetcher();
         Project().Bind<SignalBus>();
@@ -66,6 +71,7 @@ protected:
     bool IsBlocked() const { return village->GetTransform().Find("Blocker")->Object().ActiveSelf(); }
     static std::string TakeNotes() { return std::exchange(Engine::Service<Notes>().text, {}); }
 
+    TemporaryFolder folder;
     TutorialState* state = nullptr;
     SignalBus* bus = nullptr;
     Ref<SceneObject> village;
@@ -83,6 +89,23 @@ TEST_F(GuideChainTest, ListsRunOneAVisitAndWaitForTheirBattleLesson) {
         EXPECT_FALSE(IsBlocked());
         EXPECT_EQ(state->MetaTutorialStep(), 0);
     }
+}
+
+TEST_F(GuideChainTest, AStepThatIsPassedThroughNeverReachesTheDisk) {
+    // What a kill would find at each change of the index. The list's second guide has nothing to do, so the index
+    // passes 1 on its way to 2 within one step.
+    std::vector<int> found;
+    const Subscription watching =
+        Content::Get().Load<PlayerInventoryItemObject>("items/MetaTutorialStep").onAmountUpdated.Subscribe([&] {
+            const StoredValues values = SaveFile(folder.Path() / "save.db", SaveFile::Access::ReadWrite).Read();
+            const auto stored = values.find("MetaTutorialStep");
+            found.push_back(stored != values.end() ? std::get<int>(stored->second) : 0);
+        });
+    Arrive();
+    RunFor(10);
+    EXPECT_EQ(TakeNotes(), "abc");
+    EXPECT_THAT(found, testing::Not(testing::IsEmpty()));
+    EXPECT_THAT(found, testing::Not(testing::Contains(1)));
 }
 
 TEST_F(GuideChainTest, InterruptedListResumesAndNeverCostsTheNextOneAStep) {

@@ -1,4 +1,5 @@
 #include "engine/animation/Animator.h"
+#include "engine/preferences/SaveFile.h"
 #include "foundation/data/buildings/ScriptableBuilding.h"
 #include "foundation/services/audio/AudioObject.h"
 #include "foundation/services/audio/AudioReference.h"
@@ -90,6 +91,24 @@ TEST_F(VillageBuildingsTest, TheHammeringGoesOnUntilTheLastSiteIsFinished) {
         game->Wait(1);
         EXPECT_EQ(Playing("construction-loop"), loops) << name;
     }
+}
+
+TEST_F(VillageBuildingsTest, ASkippedUpgradeReachesTheDiskWithItsEndInOneStep) {
+    constexpr int Ends = StartTime + 600;
+    OpenVillage({.amounts = {{"Castle", 2}, {"CastleTimer", Ends}}});
+    const auto stored = [this] {
+        // As a game started now would find it.
+        const StoredValues values = SaveFile(game->SaveDir() / "save.db", SaveFile::Access::ReadWrite).Read();
+        return std::get<int>(values.at("CastleTimer"));
+    };
+    // What a kill would find at each change of the timer.
+    std::vector<std::pair<int, int>> found;
+    const Subscription watching =
+        Asset<PlayerInventoryItemObject>("buildings/CastleTimer")
+            .onAmountUpdated.Subscribe([&](int amount, int /*change*/) { found.emplace_back(amount, stored()); });
+    Definition("Castle").SkipUpgradeTime();
+    EXPECT_THAT(found, testing::ElementsAre(testing::Pair(testing::Gt(StartTime), Ends), testing::Pair(-1, Ends)));
+    EXPECT_EQ(stored(), -1);
 }
 
 TEST_F(VillageBuildingsTest, AConstructionStartedBeforeTheDiceHaveSettledIsStillShown) {

@@ -56,9 +56,11 @@ void LinkedGuideAction::Start() {
 }
 
 void LinkedGuideAction::Complete() {
+    // The steps that follow without a delay run now, and what they store reaches the disk with this one's in one step:
+    // a kill never finds the index at a step that the list only passed through.
+    const Preferences::Transaction together;
     if (step.associatedStep != ETutorialStep::None) {
         // The flag ends a list, often as the scene ends too. An index left over would be taken for the next list's.
-        const Preferences::Transaction together;
         tutorialState.Set(step.associatedStep);
         tutorialState.SetMetaTutorialStep(0);
     }
@@ -81,6 +83,7 @@ Task<> LinkedGuideAction::StartNextAfterDelay() {
 }
 
 void LinkedImmediateAction::Act() {
+    const Preferences::Transaction together;
     if (action) {
         action();
     }

@@ -105,6 +105,8 @@ void ScriptableBuilding::Upgrade() {
 }
 
 void ScriptableBuilding::SkipUpgradeTime() {
+    // A site that is shown the end at once marks the upgrade as consumed, and a kill finds both or neither.
+    const Preferences::Transaction transaction;
     progressCompletionTime->SetAmount(Utility::ConvertToUnixTimestamp(Time::UtcNow()));
     SendUpdateEvent();
 }
