@@ -283,14 +283,13 @@ void Content::ForEachText(const std::string& scene, const std::function<void(con
         assetNodes.emplace(loaded.id, loaded.node);
     }
     std::set<std::string_view> followed;
-    std::vector<const ContentNode*> pending;
-    // The project's own objects serve every scene; they come last.
-    if (const ContentNode* project = ReadFile("project.yaml")) {
-        pending.push_back(project);
-    }
-    pending.push_back(file);
+    // Last in, first out: what the project's installers name serves every scene, and comes first.
+    std::vector<const ContentNode*> pending{file};
     for (const ContentNode& object : found->second) {
         pending.push_back(&object);
+    }
+    if (const ContentNode* project = ReadFile("project.yaml")) {
+        pending.push_back(project);
     }
     while (!pending.empty()) {
         const ContentNode& node = *pending.back();
@@ -441,10 +440,10 @@ void Content::CheckObjects(std::span<const ContentNode> objects, bool isScene) {
     }
 }
 
-std::set<std::string> Content::ListIds(const std::string& folder) const {
+std::set<std::string> Content::ListIds(const std::string& folder, std::string_view extension) const {
     std::set<std::string> ids;
-    const auto add = [&ids](std::filesystem::path relative) {
-        if (relative.extension() == ".yaml") {
+    const auto add = [&ids, extension](std::filesystem::path relative) {
+        if (relative.extension() == extension) {
             ids.insert(relative.replace_extension().generic_string());
         }
     };

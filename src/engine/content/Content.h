@@ -88,6 +88,9 @@ public:
     // Null if there is no such file.
     const ContentNode* ReadFile(const std::string& relativePath);
 
+    // The paths below a folder of its files of one kind, without their extension.
+    std::set<std::string> ListIds(const std::string& folder, std::string_view extension = ".yaml") const;
+
     // Gives every text in a loaded scene's objects, and in the templates that these name, and in those that the
     // templates name, and so on: whatever the scene may show is named among them. Loads the templates found.
     void ForEachText(const std::string& scene, const std::function<void(const std::string&)>& visit);
@@ -111,8 +114,6 @@ private:
     std::vector<DataAsset*> LoadAllAssets();
     const ObjectTemplate* FindTemplate(const std::string& id);
 
-    // The paths below a folder of its content files, without their extension.
-    std::set<std::string> ListIds(const std::string& folder) const;
     void CheckObjects(std::span<const ContentNode> objects, bool isScene);
 
     std::vector<std::filesystem::path> folders;

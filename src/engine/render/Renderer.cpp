@@ -1,5 +1,7 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/content/Content.h"
 #include "engine/core/Screen.h"
 #include "engine/platform/ThreadClock.h"
@@ -19,27 +21,43 @@ Renderer::Renderer() {
     Listen(SceneManager::Get().onSceneLoading, [this](const std::string& scene) {
         Fog::Current() = {};
         sceneIsArriving = SceneManager::Get().ActiveScene() != nullptr;
-        DecodeAhead(scene);
+        PrepareAhead(scene);
     });
     Listen(SceneManager::Get().onSceneUnloaded, [this] { sceneWasUnloaded = true; });
 }
 
-// The sprites of the scene before have gone from the atlas with it.
-void Renderer::DecodeAhead(const std::string& scene) const {
+// What a scene may show or play is made ready on other threads as it loads. The sprites of the scene before have gone
+// from the atlas with it.
+void Renderer::PrepareAhead(const std::string& scene) {
     auto* window = Engine::Find<Window>();
-    if (window == nullptr || !drawing) {
+    AtlasAhead* ahead = window != nullptr && drawing ? &window->GetBatcher().Ahead() : nullptr;
+    AudioDevice* audio = Engine::Find<AudioDevice>();
+    audio = audio != nullptr && !audio->IsSilent() ? audio : nullptr;
+    if (ahead == nullptr && audio == nullptr) {
         return;
     }
-    SpriteDecoder& decoder = window->GetBatcher().Decoder();
-    decoder.Forget();
+    if (ahead != nullptr) {
+        ahead->Forget();
+    }
+    Content& content = Content::Get();
+    if (!clipIds) {
+        clipIds = content.ListIds("audio", ".ogg");
+    }
     const auto& sprites = Engine::Service<SpriteLibrary>();
+    std::vector<const AudioClip*> clips;
     Log::Guard([&] {
-        Content::Get().ForEachText(scene, [&](const std::string& text) {
-            if (const Sprite* sprite = sprites.Find(text)) {
-                decoder.Want(*sprite);
+        content.ForEachText(scene, [&](const std::string& text) {
+            if (const Sprite* sprite = ahead != nullptr ? sprites.Find(text) : nullptr) {
+                ahead->Want(*sprite);
+            } else if (const AudioClip* clip =
+                           audio != nullptr && clipIds->contains(text) ? AudioClip::Find(text) : nullptr) {
+                clips.push_back(clip);
             }
         });
     });
+    if (audio != nullptr) {
+        audio->Prepare(clips);
+    }
 }
 
 void Renderer::RunFrame() {

@@ -3,6 +3,8 @@
 #include "engine/async/Owner.h"
 #include "engine/render/Batcher.h"
 
+#include <set>
+
 class Camera;
 
 // Draws each frame into the engine's window, if it has one: the cameras, then the interface, then the debug views.
@@ -33,7 +35,7 @@ private:
         std::size_t index = 0;
     };
 
-    void DecodeAhead(const std::string& scene) const;
+    void PrepareAhead(const std::string& scene);
     void RunFrame();
     void Draw(Batcher& batcher);
     void DrawCamera(Batcher& batcher, const Camera& camera);
@@ -42,6 +44,8 @@ private:
     std::vector<Queued> queue;
     DrawStatistics statistics;
     bool drawing = true;
+    // Of the sounds of the content.
+    std::optional<std::set<std::string>> clipIds;
     bool sceneIsArriving = false;
     bool sceneWasUnloaded = false;
 };

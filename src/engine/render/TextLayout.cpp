@@ -15,19 +15,51 @@ constexpr float Slack = 0.01F;
 constexpr int SmallestPixelSize = 6;
 constexpr int LargestPixelSize = 256;
 
-AtlasRegion GlyphRegion(Batcher& batcher, Font& font, const Glyph& glyph, const Rect& box, int pixelSize, float outline,
-                        bool grown) {
+// Where a glyph's picture lies, exactly and in whole pixels from the pen, and its key in the atlas.
+struct GlyphCell {
+    Rect exact;
+    Rect cell;
+    Atlas::Key key = 0;
+};
+
+GlyphCell CellOf(const Font& font, const Glyph& glyph, const Rect& box, int pixelSize, float outline, bool grown) {
     const Rect exact{box.min * static_cast<float>(pixelSize), box.size * static_cast<float>(pixelSize)};
     const Vec2 corner = glm::floor(exact.min);
-    const Rect cell{corner, glm::ceil(exact.Max()) - corner};
-
     // The top bit keeps these keys apart from those of sprites, which are addresses.
     const auto bits = [](auto value, int shift) { return static_cast<Atlas::Key>(value) << shift; };
-    const Atlas::Key key = bits(1, 63) | bits(grown, 62) | bits(font.Id(), 56) | bits(pixelSize, 44) |
-                           bits(outline * 10'000, 24) | glyph.index;
-    AtlasRegion region = batcher.Region(
-        key, [&] { return font.Paint(glyph, pixelSize, grown ? outline * static_cast<float>(pixelSize) : 0, cell); });
-    region.uv = {region.uv.At((exact.min - cell.min) / cell.size), region.uv.size * exact.size / cell.size};
+    return {exact,
+            {corner, glm::ceil(exact.Max()) - corner},
+            bits(1, 63) | bits(grown, 62) | bits(font.Id(), 56) | bits(pixelSize, 44) | bits(outline * 10'000, 24) |
+                glyph.index};
+}
+
+// Numbers change in place, so once a digit is painted in a look, the other digits are painted ahead in that look.
+void PaintDigitsAhead(Batcher& batcher, Atlas::Key painted, bool italic, int pixelSize, float outline, bool grown) {
+    Font& font = Font::Get(Typeface::Body, italic);
+    for (char32_t digit = '0'; digit <= '9'; ++digit) {
+        const Glyph& glyph = font.GlyphOf(digit);
+        const float padding = outline + Fringe;
+        const GlyphCell place = CellOf(font, glyph, {glyph.bounds.min - padding, glyph.bounds.size + 2 * padding},
+                                       pixelSize, outline, grown);
+        if (place.key != painted && !batcher.Holds(place.key)) {
+            batcher.Ahead().Want(place.key,
+                                 [file = font.File(), id = font.Id(), glyph, pixelSize,
+                                  grownBy = grown ? outline * static_cast<float>(pixelSize) : 0, cell = place.cell] {
+                                     return Font::PaintElsewhere(file, id, glyph, pixelSize, grownBy, cell);
+                                 });
+        }
+    }
+}
+
+AtlasRegion GlyphRegion(Batcher& batcher, Font& font, const Glyph& glyph, const Rect& box, int pixelSize, float outline,
+                        bool grown) {
+    const GlyphCell place = CellOf(font, glyph, box, pixelSize, outline, grown);
+    AtlasRegion region = batcher.Region(place.key, [&] {
+        PaintDigitsAhead(batcher, place.key, font.Id() % 2 != 0, pixelSize, outline, grown);
+        return font.Paint(glyph, pixelSize, grown ? outline * static_cast<float>(pixelSize) : 0, place.cell);
+    });
+    const Rect& cell = place.cell;
+    region.uv = {region.uv.At((place.exact.min - cell.min) / cell.size), region.uv.size * place.exact.size / cell.size};
     return region;
 }
 
