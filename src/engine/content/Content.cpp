@@ -7,6 +7,7 @@
 #include "engine/scene/Scene.h"
 
 #include <condition_variable>
+#include <deque>
 #include <fstream>
 #include <mutex>
 #include <sstream>
@@ -283,17 +284,19 @@ void Content::ForEachText(const std::string& scene, const std::function<void(con
         assetNodes.emplace(loaded.id, loaded.node);
     }
     std::set<std::string_view> followed;
-    // Last in, first out: what the project's installers name serves every scene, and comes first.
-    std::vector<const ContentNode*> pending{file};
+    // Breadth first, so that what is named more directly comes sooner. What the project's installers name serves
+    // every scene.
+    std::deque<const ContentNode*> pending;
     for (const ContentNode& object : found->second) {
         pending.push_back(&object);
     }
+    pending.push_back(file);
     if (const ContentNode* project = ReadFile("project.yaml")) {
         pending.push_back(project);
     }
     while (!pending.empty()) {
-        const ContentNode& node = *pending.back();
-        pending.pop_back();
+        const ContentNode& node = *pending.front();
+        pending.pop_front();
         if (node.IsScalar()) {
             visit(node.text);
             if (const auto asset = assetNodes.find(node.text); asset != assetNodes.end()) {
@@ -307,6 +310,10 @@ void Content::ForEachText(const std::string& scene, const std::function<void(con
                     pending.push_back(&followedTemplate->Blueprint());
                 }
             }
+        }
+        // A template described in place was expanded with what it was given.
+        if (const auto expanded = node.IsMap() ? templates.find(&node) : templates.end(); expanded != templates.end()) {
+            pending.push_back(&expanded->second.Blueprint());
         }
         for (const ContentNode& item : node.items) {
             pending.push_back(&item);

@@ -14,7 +14,7 @@ AtlasAhead::~AtlasAhead() {
     worker.request_stop();
 }
 
-void AtlasAhead::Want(Atlas::Key key, std::function<Picture()> paint) {
+void AtlasAhead::Want(Atlas::Key key, float area, std::function<Picture()> paint) {
     {
         const std::scoped_lock lock(mutex);
         if (taken.contains(key)) {
@@ -24,8 +24,9 @@ void AtlasAhead::Want(Atlas::Key key, std::function<Picture()> paint) {
         if (!isNew) {
             return;
         }
+        entry->second.area = area;
         entry->second.paint = std::move(paint);
-        queue.push_back(key);
+        queue.emplace(area, key);
     }
     changed.notify_all();
 }
@@ -35,7 +36,8 @@ void AtlasAhead::Want(const Sprite& sprite) {
     if (sprite.bakedFile.empty() || sprite.size.x * sprite.size.y > LargestArea) {
         return;
     }
-    Want(reinterpret_cast<std::uintptr_t>(&sprite), [file = sprite.bakedFile] { return Picture::LoadQoi(file); });
+    Want(reinterpret_cast<std::uintptr_t>(&sprite), sprite.size.x * sprite.size.y,
+         [file = sprite.bakedFile] { return Picture::LoadQoi(file); });
 }
 
 std::optional<AtlasPicture> AtlasAhead::Take(Atlas::Key key) {
@@ -48,20 +50,24 @@ std::optional<AtlasPicture> AtlasAhead::Take(Atlas::Key key) {
     changed.wait(lock, [&] { return found->second.state != State::Painting; });
     std::optional<AtlasPicture> picture = std::move(found->second.picture);
     bytes -= found->second.bytes;
-    entries.erase(found);
     if (!picture) {
-        std::erase(queue, key);
+        queue.erase({found->second.area, key});
     }
+    entries.erase(found);
+    changed.notify_all();
     return picture;
 }
 
 void AtlasAhead::Forget() {
-    const std::scoped_lock lock(mutex);
-    // One under way is dropped once it is done.
-    entries.clear();
-    queue.clear();
-    taken.clear();
-    bytes = 0;
+    {
+        const std::scoped_lock lock(mutex);
+        // One under way is dropped once it is done.
+        entries.clear();
+        queue.clear();
+        taken.clear();
+        bytes = 0;
+    }
+    changed.notify_all();
 }
 
 std::size_t AtlasAhead::Bytes() {
@@ -76,9 +82,10 @@ bool AtlasAhead::IsIdle() {
 
 void AtlasAhead::Run(const std::stop_token& stop) {
     std::unique_lock lock(mutex);
-    while (changed.wait(lock, stop, [this] { return !queue.empty(); })) {
-        const Atlas::Key key = queue.front();
-        queue.pop_front();
+    // Once it keeps its most, it waits until some is drawn.
+    while (changed.wait(lock, stop, [this] { return !queue.empty() && bytes < MostBytes; })) {
+        const Atlas::Key key = queue.begin()->second;
+        queue.erase(queue.begin());
         Entry& started = entries.at(key);
         started.state = State::Painting;
         const std::function<Picture()> paint = std::move(started.paint);
@@ -98,12 +105,9 @@ void AtlasAhead::Run(const std::stop_token& stop) {
         }
         Entry& entry = found->second;
         entry.state = State::Ready;
-        const std::size_t size = picture ? BytesOf(*picture) : 0;
-        if (bytes + size <= MostBytes) {
-            entry.picture = std::move(picture);
-            entry.bytes = size;
-            bytes += size;
-        }
+        entry.bytes = picture ? BytesOf(*picture) : 0;
+        entry.picture = std::move(picture);
+        bytes += entry.bytes;
         changed.notify_all();
     }
 }

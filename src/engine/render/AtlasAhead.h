@@ -4,7 +4,6 @@
 #include "engine/render/Sprite.h"
 
 #include <condition_variable>
-#include <deque>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -16,7 +15,7 @@
 // drawn. One that is drawn before its turn is painted by the drawer.
 class AtlasAhead {
 public:
-    // What is kept at most; beyond it, pictures are left to be painted as they are drawn.
+    // What is kept at most, give or take a picture; beyond it, the rest waits for room, or for the drawer.
     static constexpr std::size_t MostBytes = std::size_t{24} << 20;
     // In pixels at full size; a larger sprite is left to the drawer.
     static constexpr float LargestArea = 500'000;
@@ -27,8 +26,9 @@ public:
     AtlasAhead& operator=(const AtlasAhead&) = delete;
 
     // Queues a picture under its key in the atlas, unless it is queued or has been taken since the last Forget.
-    // `paint` runs on the other thread and may throw.
-    void Want(Atlas::Key key, std::function<Picture()> paint);
+    // Smaller ones go first: they are the many that are shown later, while a large one tends to be drawn as its
+    // scene starts. `paint` runs on the other thread and may throw.
+    void Want(Atlas::Key key, float area, std::function<Picture()> paint);
     void Want(const Sprite& sprite);
 
     // The picture made ready, if it was wanted and painted. Waits for it if its painting is under way; one whose turn
@@ -48,6 +48,7 @@ private:
 
     struct Entry {
         State state = State::Queued;
+        float area = 0;
         std::function<Picture()> paint;
         std::optional<AtlasPicture> picture;
         std::size_t bytes = 0;
@@ -58,7 +59,7 @@ private:
     std::mutex mutex;
     std::condition_variable_any changed;
     std::map<Atlas::Key, Entry> entries;
-    std::deque<Atlas::Key> queue;
+    std::set<std::pair<float, Atlas::Key>> queue;
     std::set<Atlas::Key> taken;
     std::size_t bytes = 0;
     bool isPainting = false;

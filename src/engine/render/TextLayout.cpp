@@ -42,7 +42,7 @@ void PaintDigitsAhead(Batcher& batcher, Atlas::Key painted, bool italic, int pix
         const GlyphCell place = CellOf(font, glyph, {glyph.bounds.min - padding, glyph.bounds.size + 2 * padding},
                                        pixelSize, outline, grown);
         if (place.key != painted && !batcher.Holds(place.key)) {
-            batcher.Ahead().Want(place.key,
+            batcher.Ahead().Want(place.key, place.cell.size.x * place.cell.size.y,
                                  [file = font.File(), id = font.Id(), glyph, pixelSize,
                                   grownBy = grown ? outline * static_cast<float>(pixelSize) : 0, cell = place.cell] {
                                      return Font::PaintElsewhere(file, id, glyph, pixelSize, grownBy, cell);
