@@ -13,6 +13,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <thread>
+#include <unordered_map>
 
 namespace {
 
@@ -271,33 +272,31 @@ const ObjectTemplate* Content::MakeTemplate(const FieldSource& source) {
 }
 
 void Content::ForEachText(const std::string& scene, const std::function<void(const std::string&)>& visit) {
-    const auto found = scenes.find(scene);
-    const ContentNode* file = ReadFile("scenes/" + scene + ".yaml");
-    if (found == scenes.end() || file == nullptr) {
-        return;
+    // Breadth first, so that what is named more directly comes sooner.
+    std::deque<const ContentNode*> pending;
+    if (scene.empty()) {
+        pending.push_back(ReadFile("project.yaml"));
+    } else if (const auto found = scenes.find(scene); found != scenes.end()) {
+        for (const ContentNode& object : found->second) {
+            pending.push_back(&object);
+        }
+        pending.push_back(ReadFile("scenes/" + scene + ".yaml"));
     }
+    std::erase(pending, nullptr);
     if (!templateIds) {
-        templateIds = ListIds("templates");
+        const std::set<std::string> ids = ListIds("templates");
+        templateIds.emplace(ids.begin(), ids.end());
     }
-    std::map<std::string_view, const ContentNode*> assetNodes;
+    std::unordered_map<std::string_view, const ContentNode*> assetNodes;
     for (const LoadedAsset& loaded : loadedAssets) {
         assetNodes.emplace(loaded.id, loaded.node);
     }
-    std::set<std::string_view> followed;
-    // Breadth first, so that what is named more directly comes sooner. What the project's installers name serves
-    // every scene.
-    std::deque<const ContentNode*> pending;
-    for (const ContentNode& object : found->second) {
-        pending.push_back(&object);
-    }
-    pending.push_back(file);
-    if (const ContentNode* project = ReadFile("project.yaml")) {
-        pending.push_back(project);
-    }
+    std::unordered_set<std::string_view> followed;
     while (!pending.empty()) {
         const ContentNode& node = *pending.front();
         pending.pop_front();
-        if (node.IsScalar()) {
+        // Every id of a file or a sprite has a folder.
+        if (node.IsScalar() && node.text.find('/') != std::string::npos) {
             visit(node.text);
             if (const auto asset = assetNodes.find(node.text); asset != assetNodes.end()) {
                 pending.push_back(asset->second);

@@ -16,6 +16,16 @@
 
 #include <malloc.h>
 
+namespace {
+
+template <class T>
+void KeepEachOnce(std::vector<T>& items) {
+    std::ranges::sort(items);
+    items.erase(std::ranges::unique(items).begin(), items.end());
+}
+
+} // namespace
+
 Renderer::Renderer() {
     Listen(Engine::Phase(FramePhase::Draw), &Renderer::RunFrame);
     Listen(SceneManager::Get().onSceneLoading, [this](const std::string& scene) {
@@ -39,25 +49,44 @@ void Renderer::PrepareAhead(const std::string& scene) {
     if (ahead != nullptr) {
         ahead->Forget();
     }
+    for (const std::string& root : {std::string(), scene}) {
+        const Named& named = NamedBy(root);
+        if (ahead != nullptr) {
+            for (const Sprite* sprite : named.sprites) {
+                ahead->Want(*sprite);
+            }
+        }
+        if (audio != nullptr) {
+            audio->Prepare(named.clips);
+        }
+    }
+}
+
+// What the content names stays as it is, so each scene is looked through once.
+const Renderer::Named& Renderer::NamedBy(const std::string& scene) {
+    auto [found, isNew] = namedByScene.try_emplace(scene);
+    Named& named = found->second;
+    if (!isNew) {
+        return named;
+    }
     Content& content = Content::Get();
     if (!clipIds) {
-        clipIds = content.ListIds("audio", ".ogg");
+        const std::set<std::string> ids = content.ListIds("audio", ".ogg");
+        clipIds.emplace(ids.begin(), ids.end());
     }
     const auto& sprites = Engine::Service<SpriteLibrary>();
-    std::vector<const AudioClip*> clips;
     Log::Guard([&] {
         content.ForEachText(scene, [&](const std::string& text) {
-            if (const Sprite* sprite = ahead != nullptr ? sprites.Find(text) : nullptr) {
-                ahead->Want(*sprite);
-            } else if (const AudioClip* clip =
-                           audio != nullptr && clipIds->contains(text) ? AudioClip::Find(text) : nullptr) {
-                clips.push_back(clip);
+            if (const Sprite* sprite = sprites.Find(text)) {
+                named.sprites.push_back(sprite);
+            } else if (const AudioClip* clip = clipIds->contains(text) ? AudioClip::Find(text) : nullptr) {
+                named.clips.push_back(clip);
             }
         });
     });
-    if (audio != nullptr) {
-        audio->Prepare(clips);
-    }
+    KeepEachOnce(named.sprites);
+    KeepEachOnce(named.clips);
+    return named;
 }
 
 void Renderer::RunFrame() {
