@@ -15,8 +15,14 @@ constexpr float Slack = 0.01F;
 constexpr int SmallestPixelSize = 6;
 constexpr int LargestPixelSize = 256;
 
-AtlasRegion GlyphRegion(Batcher& batcher, Font& font, const Glyph& glyph, const Rect& box, int pixelSize, float outline,
-                        bool grown) {
+// A glyph's box in pixels, the whole pixels painted around it, and its key in the atlas.
+struct GlyphCell {
+    Rect exact;
+    Rect cell;
+    Atlas::Key key = 0;
+};
+
+GlyphCell CellOf(const Font& font, const Glyph& glyph, const Rect& box, int pixelSize, float outline, bool grown) {
     const Rect exact{box.min * static_cast<float>(pixelSize), box.size * static_cast<float>(pixelSize)};
     const Vec2 corner = glm::floor(exact.min);
     const Rect cell{corner, glm::ceil(exact.Max()) - corner};
@@ -25,10 +31,32 @@ AtlasRegion GlyphRegion(Batcher& batcher, Font& font, const Glyph& glyph, const 
     const auto bits = [](auto value, int shift) { return static_cast<Atlas::Key>(value) << shift; };
     const Atlas::Key key = bits(1, 63) | bits(grown, 62) | bits(font.Id(), 56) | bits(pixelSize, 44) |
                            bits(outline * 10'000, 24) | glyph.index;
-    AtlasRegion region = batcher.Region(
-        key, [&] { return font.Paint(glyph, pixelSize, grown ? outline * static_cast<float>(pixelSize) : 0, cell); });
-    region.uv = {region.uv.At((exact.min - cell.min) / cell.size), region.uv.size * exact.size / cell.size};
+    return {exact, cell, key};
+}
+
+const AtlasRegion& PaintedRegion(Batcher& batcher, Font& font, const Glyph& glyph, const GlyphCell& cell, int pixelSize,
+                                 float outline, bool grown) {
+    return batcher.Region(cell.key, [&] {
+        return font.Paint(glyph, pixelSize, grown ? outline * static_cast<float>(pixelSize) : 0, cell.cell);
+    });
+}
+
+// The part of a painted cell that the glyph's box covers.
+Rect BoxWithin(const Rect& uv, const GlyphCell& cell) {
+    return {uv.At((cell.exact.min - cell.cell.min) / cell.cell.size), uv.size * cell.exact.size / cell.cell.size};
+}
+
+AtlasRegion GlyphRegion(Batcher& batcher, Font& font, const Glyph& glyph, const Rect& box, int pixelSize, float outline,
+                        bool grown) {
+    const GlyphCell cell = CellOf(font, glyph, box, pixelSize, outline, grown);
+    AtlasRegion region = PaintedRegion(batcher, font, glyph, cell, pixelSize, outline, grown);
+    region.uv = BoxWithin(region.uv, cell);
     return region;
+}
+
+// A region whose uvs are already in the atlas.
+AtlasRegion Placed(const AtlasRegion& region) {
+    return {.ownTexture = region.ownTexture, .uv = {{0, 0}, {1, 1}}, .isBackdrop = region.isBackdrop};
 }
 
 } // namespace
@@ -50,6 +78,7 @@ void TextLayout::SetText(std::string_view text, const TextFormat& textFormat, co
     }
     vertices.clear();
     indices.clear();
+    ++layoutVersion;
 }
 
 TextLayout::Shape TextLayout::ShapeOf(const MarkedCharacter& character) const {
@@ -125,6 +154,7 @@ void TextLayout::Arrange(const Rect& rect, const TextOptions& options) {
     Fit(rect.size, options);
     vertices.clear();
     indices.clear();
+    ++layoutVersion;
 
     const auto [row, column] = std::div(static_cast<int>(options.alignment), 3);
     const Vec2 slackShare = Vec2(column, row) / 2.0F;
@@ -154,8 +184,31 @@ void TextLayout::Arrange(const Rect& rect, const TextOptions& options) {
     }
 }
 
-void TextLayout::Draw(Batcher& batcher, const DrawState& state, float pixelScale) const {
-    Draw(batcher, vertices, indices, state, pixelScale);
+void TextLayout::Draw(Batcher& batcher, const DrawState& state, float pixelScale) {
+    Draw(batcher, vertices, indices, state, pixelScale, 0);
+}
+
+int TextLayout::PixelSize(float pixelScale) const {
+    return std::clamp(Math::RoundToInt(fittedSize * pixelScale), SmallestPixelSize, LargestPixelSize);
+}
+
+std::span<const TextLayout::Layer> TextLayout::LayersDrawn() const {
+    static constexpr std::array All{Layer::Shadow, Layer::Outline, Layer::Face};
+    static constexpr std::array Outlined{Layer::Outline, Layer::Face};
+    static constexpr std::array Shadowed{Layer::Shadow, Layer::Face};
+    static constexpr std::array Plain{Layer::Face};
+    if (format.shadow > 0) {
+        return format.outline > 0 ? std::span<const Layer>(All) : Shadowed;
+    }
+    return format.outline > 0 ? std::span<const Layer>(Outlined) : Plain;
+}
+
+DrawState TextLayout::LayerState(DrawState state, Layer layer) const {
+    if (layer != Layer::Face) {
+        const Color color = layer == Layer::Shadow ? format.shadowColor : format.outlineColor;
+        state.tint = color.WithAlpha(color.a * state.tint.a);
+    }
+    return state;
 }
 
 void TextLayout::Draw(Batcher& batcher, std::span<const Vertex> mesh, std::span<const VertexIndex> triangles,
@@ -163,24 +216,146 @@ void TextLayout::Draw(Batcher& batcher, std::span<const Vertex> mesh, std::span<
     if (state.tint.a <= 0) {
         return;
     }
-    const int pixelSize = std::clamp(Math::RoundToInt(fittedSize * pixelScale), SmallestPixelSize, LargestPixelSize);
-    if (format.shadow > 0) {
-        DrawLayer(batcher, mesh, triangles, state, pixelSize, Layer::Shadow);
+    const int pixelSize = PixelSize(pixelScale);
+    for (const Layer layer : LayersDrawn()) {
+        DrawLayer(batcher, mesh, triangles, state, pixelSize, layer);
     }
-    if (format.outline > 0) {
-        DrawLayer(batcher, mesh, triangles, state, pixelSize, Layer::Outline);
+}
+
+void TextLayout::Draw(Batcher& batcher, std::span<const Vertex> mesh, std::span<const VertexIndex> triangles,
+                      const DrawState& state, float pixelScale, std::uint64_t meshVersion) {
+    if (state.tint.a <= 0) {
+        return;
     }
-    DrawLayer(batcher, mesh, triangles, state, pixelSize, Layer::Face);
+    const int pixelSize = PixelSize(pixelScale);
+    if (kept.meshVersion != meshVersion || kept.layoutVersion != layoutVersion || kept.pixelSize != pixelSize ||
+        kept.mesh != mesh.data() || kept.meshSize != mesh.size() || kept.triangleCount != triangles.size()) {
+        Keep(mesh, triangles, pixelSize);
+        kept.meshVersion = meshVersion;
+    }
+    const std::span<const Vertex> keptVertices = kept.vertices;
+    for (const KeptRun& run : kept.runs) {
+        const DrawState layerState = LayerState(state, run.layer);
+        const std::span<KeptCharacter> shown = std::span(kept.characters).subspan(run.begin, run.end - run.begin);
+        if (const KeptCharacter& first = shown.front(); first.isSprite) {
+            batcher.Draw(keptVertices.subspan(first.firstVertex, 4), std::span(QuadIndices).first(first.count),
+                         first.sprite, layerState);
+            continue;
+        }
+        // A glyph that has to be painted may empty the atlas, and so move those looked up before it.
+        for (bool moved = true; moved;) {
+            moved = false;
+            for (KeptCharacter& character : shown) {
+                moved = Refresh(batcher, character) || moved;
+            }
+        }
+        const AtlasRegion& region = shown.front().region;
+        const bool isOnePiece = std::ranges::all_of(shown, [&region](const KeptCharacter& character) {
+            return character.region.ownTexture == region.ownTexture && character.region.isBackdrop == region.isBackdrop;
+        });
+        if (isOnePiece) {
+            batcher.Draw(keptVertices.subspan(run.firstVertex, 4 * shown.size()),
+                         std::span(kept.indices).subspan(run.firstIndex, run.indexCount), Placed(region), layerState);
+            continue;
+        }
+        for (const KeptCharacter& character : shown) {
+            batcher.Draw(keptVertices.subspan(character.firstVertex, 4), std::span(QuadIndices).first(character.count),
+                         Placed(character.region), layerState);
+        }
+    }
+}
+
+void TextLayout::Keep(std::span<const Vertex> mesh, std::span<const VertexIndex> triangles, int pixelSize) {
+    kept.layoutVersion = layoutVersion;
+    kept.mesh = mesh.data();
+    kept.meshSize = mesh.size();
+    kept.triangleCount = triangles.size();
+    kept.pixelSize = pixelSize;
+    kept.characters.clear();
+    kept.runs.clear();
+    kept.vertices.clear();
+    kept.indices.clear();
+
+    for (const Layer layer : LayersDrawn()) {
+        const float drop = layer == Layer::Shadow ? format.shadow * fittedSize : 0;
+        for (std::size_t first = 0, count = 0; first + 3 <= triangles.size(); first += count) {
+            const std::size_t character = CharacterAt(mesh[triangles[first]].uv);
+            const auto run = triangles.subspan(first);
+            const bool isQuad = run.size() >= 6 && run[3] == run[2] && run[5] == run[0];
+            count = isQuad ? 6 : 3;
+            if (character >= shapes.size() || (layer != Layer::Face && shapes[character].font == nullptr)) {
+                continue;
+            }
+
+            const Shape& shape = shapes[character];
+            KeptCharacter entry{.character = character,
+                                .isSprite = shape.font == nullptr,
+                                .sprite = characters[character].sprite,
+                                .grown = layer != Layer::Face,
+                                .firstVertex = kept.vertices.size(),
+                                .count = count};
+            const Quad corners{mesh[run[0]], mesh[run[1]], mesh[run[2]], mesh[run[isQuad ? 4 : 0]]};
+            for (std::size_t i = 0; i < corners.size(); ++i) {
+                Vertex corner = corners[i];
+                corner.uv.x -= static_cast<float>(2 * character);
+                corner.position.y -= drop;
+                corner.color = layer == Layer::Face ? corner.color : Color32{.a = corner.color.a};
+                entry.corners[i] = corner.uv;
+                kept.vertices.push_back(corner);
+            }
+            if (!entry.isSprite) {
+                const GlyphCell cell =
+                    CellOf(*shape.font, *shape.glyph, shape.box, pixelSize, format.outline, entry.grown);
+                entry.exact = cell.exact;
+                entry.cell = cell.cell;
+                entry.key = cell.key;
+            }
+
+            const bool joins = !entry.isSprite && !kept.runs.empty() && kept.runs.back().layer == layer &&
+                               !kept.characters.back().isSprite;
+            if (!joins) {
+                kept.runs.push_back({.layer = layer,
+                                     .begin = kept.characters.size(),
+                                     .end = kept.characters.size(),
+                                     .firstVertex = entry.firstVertex,
+                                     .firstIndex = kept.indices.size()});
+            }
+            KeptRun& last = kept.runs.back();
+            if (!entry.isSprite) {
+                const auto base = static_cast<VertexIndex>(entry.firstVertex - last.firstVertex);
+                for (const VertexIndex index : std::span(QuadIndices).first(count)) {
+                    kept.indices.push_back(base + index);
+                }
+                last.indexCount += count;
+            }
+            ++last.end;
+            kept.characters.push_back(entry);
+        }
+    }
+}
+
+bool TextLayout::Refresh(Batcher& batcher, KeptCharacter& character) {
+    const Shape& shape = shapes[character.character];
+    const GlyphCell cell{character.exact, character.cell, character.key};
+    const AtlasRegion& region =
+        PaintedRegion(batcher, *shape.font, *shape.glyph, cell, kept.pixelSize, format.outline, character.grown);
+    if (character.isPlaced && region.uv == character.region.uv && region.ownTexture == character.region.ownTexture &&
+        region.isBackdrop == character.region.isBackdrop) {
+        return false;
+    }
+    character.region = {.ownTexture = region.ownTexture, .uv = region.uv, .isBackdrop = region.isBackdrop};
+    character.isPlaced = true;
+    const Rect uv = BoxWithin(region.uv, cell);
+    for (std::size_t i = 0; i < character.corners.size(); ++i) {
+        kept.vertices[character.firstVertex + i].uv = uv.At(character.corners[i]);
+    }
+    return true;
 }
 
 void TextLayout::DrawLayer(Batcher& batcher, std::span<const Vertex> mesh, std::span<const VertexIndex> triangles,
                            DrawState state, int pixelSize, Layer layer) const {
-    if (layer != Layer::Face) {
-        const Color color = layer == Layer::Shadow ? format.shadowColor : format.outlineColor;
-        state.tint = color.WithAlpha(color.a * state.tint.a);
-    }
+    state = LayerState(state, layer);
     const float drop = layer == Layer::Shadow ? format.shadow * fittedSize : 0;
-
     for (std::size_t first = 0, count = 0; first + 3 <= triangles.size(); first += count) {
         const std::size_t character = CharacterAt(mesh[triangles[first]].uv);
         const auto run = triangles.subspan(first);
