@@ -145,21 +145,30 @@ void Batcher::Draw(std::span<const Vertex> vertices, std::span<const VertexIndex
         device->ownTexture = region.ownTexture;
     }
 
-    const auto first = static_cast<VertexIndex>(device->vertices.size());
-    for (const VertexIndex index : indices) {
-        device->indices.push_back(first + index);
-    }
+    std::vector<VertexIndex>& batchIndices = device->indices;
+    std::vector<BatchVertex>& batchVertices = device->vertices;
+    const auto first = static_cast<VertexIndex>(batchVertices.size());
+    const std::size_t indexStart = batchIndices.size();
+    batchIndices.resize(indexStart + indices.size());
+    std::ranges::transform(indices, batchIndices.begin() + static_cast<std::ptrdiff_t>(indexStart),
+                           [first](VertexIndex index) { return first + index; });
+
+    batchVertices.resize(first + vertices.size());
+    BatchVertex* out = batchVertices.data() + first;
     const Mat4 matrix = view * state.matrix;
     // Neighbouring vertices nearly always share their colour.
-    std::optional<Color32> source;
-    Color32 premultiplied;
+    Color32 source = vertices.empty() ? Color32() : vertices.front().color;
+    const auto premultiply = [&state](Color32 vertexColor) {
+        const Color color = vertexColor.ToColor() * state.tint;
+        return Color32::From((color * color.a).WithAlpha(state.additive ? 0 : color.a));
+    };
+    Color32 premultiplied = premultiply(source);
     for (const Vertex& vertex : vertices) {
-        if (std::exchange(source, vertex.color) != vertex.color) {
-            const Color color = vertex.color.ToColor() * state.tint;
-            premultiplied = Color32::From((color * color.a).WithAlpha(state.additive ? 0 : color.a));
+        if (vertex.color != source) {
+            source = vertex.color;
+            premultiplied = premultiply(source);
         }
-        device->vertices.push_back(
-            {matrix * Vec4(vertex.position, 1), region.uv.At(vertex.uv), premultiplied, state.fog});
+        *out++ = {matrix * Vec4(vertex.position, 1), region.uv.At(vertex.uv), premultiplied, state.fog};
     }
 }
 
