@@ -77,6 +77,7 @@ Batcher::~Batcher() {
 
 void Batcher::BeginFrame(Vec2 size) {
     statistics = {};
+    ++frame;
     screenSize = size;
     masks.clear();
     glViewport(0, 0, static_cast<int>(size.x), static_cast<int>(size.y));

@@ -64,6 +64,10 @@ public:
 
     // Empties video memory, for when what is on screen changes wholesale.
     void ReleaseTextures();
+    // Changes whenever video memory has been emptied, and every picture has to be found again.
+    int AtlasClears() const { return atlas.Clears(); }
+    // Counts the frames begun.
+    std::uint64_t Frame() const { return frame; }
     std::size_t TextureBytes() const { return atlas.Bytes(); }
 
     // What has been drawn in this frame.
@@ -82,6 +86,7 @@ private:
     std::unique_ptr<Device> device;
     Atlas atlas;
     DrawStatistics statistics;
+    std::uint64_t frame = 0;
     Vec2 screenSize;
     Mat4 view{1};
     Fog fog;

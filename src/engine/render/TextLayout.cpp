@@ -15,6 +15,10 @@ constexpr float Slack = 0.01F;
 constexpr int SmallestPixelSize = 6;
 constexpr int LargestPixelSize = 256;
 
+// The atlas lets go of what has not been looked up for a while, so kept glyphs are looked up at least this often.
+// Texts spread their lookups over the second half of it.
+constexpr std::uint64_t LookUpFrames = 128;
+
 // A glyph's box in pixels, the whole pixels painted around it, and its key in the atlas.
 struct GlyphCell {
     Rect exact;
@@ -233,6 +237,9 @@ void TextLayout::Draw(Batcher& batcher, std::span<const Vertex> mesh, std::span<
         Keep(mesh, triangles, pixelSize);
         kept.meshVersion = meshVersion;
     }
+    const std::uint64_t frame = batcher.Frame();
+    const int clears = batcher.AtlasClears();
+    const bool mayHaveMoved = clears != kept.atlasClears || frame >= kept.nextLookUp;
     const std::span<const Vertex> keptVertices = kept.vertices;
     for (const KeptRun& run : kept.runs) {
         const DrawState layerState = LayerState(state, run.layer);
@@ -243,7 +250,7 @@ void TextLayout::Draw(Batcher& batcher, std::span<const Vertex> mesh, std::span<
             continue;
         }
         // A glyph that has to be painted may empty the atlas, and so move those looked up before it.
-        for (bool moved = true; moved;) {
+        for (bool moved = mayHaveMoved; moved;) {
             moved = false;
             for (KeptCharacter& character : shown) {
                 moved = Refresh(batcher, character) || moved;
@@ -263,6 +270,12 @@ void TextLayout::Draw(Batcher& batcher, std::span<const Vertex> mesh, std::span<
                          Placed(character.region), layerState);
         }
     }
+    if (mayHaveMoved) {
+        // What was drawn before the atlas emptied was right, but is now elsewhere.
+        kept.atlasClears = batcher.AtlasClears() == clears ? clears : -1;
+        const auto spread = static_cast<std::uint64_t>(std::hash<const void*>()(this) >> 4U) % (LookUpFrames / 2);
+        kept.nextLookUp = frame + LookUpFrames / 2 + spread;
+    }
 }
 
 void TextLayout::Keep(std::span<const Vertex> mesh, std::span<const VertexIndex> triangles, int pixelSize) {
@@ -271,6 +284,7 @@ void TextLayout::Keep(std::span<const Vertex> mesh, std::span<const VertexIndex>
     kept.meshSize = mesh.size();
     kept.triangleCount = triangles.size();
     kept.pixelSize = pixelSize;
+    kept.atlasClears = -1;
     kept.characters.clear();
     kept.runs.clear();
     kept.vertices.clear();

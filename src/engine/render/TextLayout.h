@@ -121,6 +121,9 @@ private:
         std::size_t meshSize = 0;
         std::size_t triangleCount = 0;
         int pixelSize = 0;
+        // The atlas as the glyphs were last looked up in it, and the frame by which they are looked up again.
+        int atlasClears = -1;
+        std::uint64_t nextLookUp = 0;
         std::vector<KeptCharacter> characters;
         std::vector<KeptRun> runs;
         std::vector<Vertex> vertices;
