@@ -10,14 +10,6 @@ namespace {
 
 constexpr Rect WholeClipSpace{{-1, -1}, {2, 2}};
 
-// A vertex in clip space with a premultiplied colour. With no alpha it adds to what lies beneath.
-struct BatchVertex {
-    Vec4 position;
-    Vec2 uv;
-    Color32 color;
-    std::uint8_t fog = 0;
-};
-
 // Adds the time until it ends to the driver's account.
 class DriverTime {
 public:
@@ -135,8 +127,8 @@ void Batcher::Draw(std::span<const Vertex> vertices, std::span<const VertexIndex
     }
 }
 
-void Batcher::Draw(std::span<const Vertex> vertices, std::span<const VertexIndex> indices, const AtlasRegion& region,
-                   const DrawState& state) {
+BatchVertex* Batcher::Reserve(std::span<const Vertex> vertices, std::span<const VertexIndex> indices,
+                              const AtlasRegion& region, const DrawState& state) {
     const bool blend = !region.isBackdrop || state.additive || state.tint.a < 1 ||
                        std::ranges::any_of(vertices, [](const Vertex& vertex) { return vertex.color.a < 255; });
     if (blend != device->blend || region.ownTexture != device->ownTexture || depthMode != device->depthMode) {
@@ -153,9 +145,13 @@ void Batcher::Draw(std::span<const Vertex> vertices, std::span<const VertexIndex
     batchIndices.resize(indexStart + indices.size());
     std::ranges::transform(indices, batchIndices.begin() + static_cast<std::ptrdiff_t>(indexStart),
                            [first](VertexIndex index) { return first + index; });
-
     batchVertices.resize(first + vertices.size());
-    BatchVertex* out = batchVertices.data() + first;
+    return batchVertices.data() + first;
+}
+
+void Batcher::Draw(std::span<const Vertex> vertices, std::span<const VertexIndex> indices, const AtlasRegion& region,
+                   const DrawState& state) {
+    BatchVertex* out = Reserve(vertices, indices, region, state);
     const Mat4 matrix = view * state.matrix;
     // Neighbouring vertices nearly always share their colour.
     Color32 source = vertices.empty() ? Color32() : vertices.front().color;
@@ -171,6 +167,25 @@ void Batcher::Draw(std::span<const Vertex> vertices, std::span<const VertexIndex
         }
         *out++ = {matrix * Vec4(vertex.position, 1), region.uv.At(vertex.uv), premultiplied, state.fog};
     }
+}
+
+void Batcher::Draw(std::span<const Vertex> vertices, std::span<const VertexIndex> indices, const AtlasRegion& region,
+                   const DrawState& state, KeptTriangles& kept, std::uint64_t version) {
+    const Mat4 matrix = view * state.matrix;
+    if (kept.version != version || kept.matrix != matrix || kept.tint != state.tint || kept.uv != region.uv ||
+        kept.additive != state.additive || kept.fog != state.fog || kept.vertices.size() != vertices.size()) {
+        Draw(vertices, indices, region, state);
+        kept.vertices.assign(device->vertices.end() - static_cast<std::ptrdiff_t>(vertices.size()),
+                             device->vertices.end());
+        kept.version = version;
+        kept.matrix = matrix;
+        kept.tint = state.tint;
+        kept.uv = region.uv;
+        kept.additive = state.additive;
+        kept.fog = state.fog;
+        return;
+    }
+    std::ranges::copy(kept.vertices, Reserve(vertices, indices, region, state));
 }
 
 void Batcher::DrawRect(const Rect& rect, const Sprite* sprite, const DrawState& state) {

@@ -17,6 +17,26 @@ struct DrawState {
 
 enum class DepthMode { Off, Test, TestAndWrite };
 
+// A vertex in clip space with a premultiplied colour. With no alpha it adds to what lies beneath.
+struct BatchVertex {
+    Vec4 position;
+    Vec2 uv;
+    Color32 color;
+    std::uint8_t fog = 0;
+};
+
+// Triangles as they were last given to the batcher, and what they were drawn with. While none of that changes, they
+// need not be worked out again.
+struct KeptTriangles {
+    std::uint64_t version = 0;
+    Mat4 matrix{0};
+    Color tint;
+    Rect uv;
+    bool additive = false;
+    bool fog = false;
+    std::vector<BatchVertex> vertices;
+};
+
 struct DrawStatistics {
     int drawCalls = 0;
     int triangles = 0;
@@ -47,6 +67,9 @@ public:
               const DrawState& state = {});
     void Draw(std::span<const Vertex> vertices, std::span<const VertexIndex> indices, const AtlasRegion& region,
               const DrawState& state);
+    // The same for vertices that stay as they are while `version` does, which is never 0.
+    void Draw(std::span<const Vertex> vertices, std::span<const VertexIndex> indices, const AtlasRegion& region,
+              const DrawState& state, KeptTriangles& kept, std::uint64_t version);
     void DrawRect(const Rect& rect, const Sprite* sprite, const DrawState& state = {});
 
     // Until the matching pop, drawing shows only inside these triangles, where the sprite is at least half opaque.
@@ -81,6 +104,9 @@ private:
 
     const AtlasRegion& Region(const Sprite* sprite);
     const AtlasRegion& Upload(Atlas::Key key, const Picture& picture);
+    // Makes room for the triangles, and returns where their vertices go.
+    BatchVertex* Reserve(std::span<const Vertex> vertices, std::span<const VertexIndex> indices,
+                         const AtlasRegion& region, const DrawState& state);
     void Flush();
 
     std::unique_ptr<Device> device;

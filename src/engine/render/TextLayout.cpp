@@ -241,7 +241,7 @@ void TextLayout::Draw(Batcher& batcher, std::span<const Vertex> mesh, std::span<
     const int clears = batcher.AtlasClears();
     const bool mayHaveMoved = clears != kept.atlasClears || frame >= kept.nextLookUp;
     const std::span<const Vertex> keptVertices = kept.vertices;
-    for (const KeptRun& run : kept.runs) {
+    for (KeptRun& run : kept.runs) {
         const DrawState layerState = LayerState(state, run.layer);
         const std::span<KeptCharacter> shown = std::span(kept.characters).subspan(run.begin, run.end - run.begin);
         if (const KeptCharacter& first = shown.front(); first.isSprite) {
@@ -262,7 +262,8 @@ void TextLayout::Draw(Batcher& batcher, std::span<const Vertex> mesh, std::span<
         });
         if (isOnePiece) {
             batcher.Draw(keptVertices.subspan(run.firstVertex, 4 * shown.size()),
-                         std::span(kept.indices).subspan(run.firstIndex, run.indexCount), Placed(region), layerState);
+                         std::span(kept.indices).subspan(run.firstIndex, run.indexCount), Placed(region), layerState,
+                         run.triangles, kept.uvVersion);
             continue;
         }
         for (const KeptCharacter& character : shown) {
@@ -359,6 +360,7 @@ bool TextLayout::Refresh(Batcher& batcher, KeptCharacter& character) {
     }
     character.region = {.ownTexture = region.ownTexture, .uv = region.uv, .isBackdrop = region.isBackdrop};
     character.isPlaced = true;
+    ++kept.uvVersion;
     const Rect uv = BoxWithin(region.uv, cell);
     for (std::size_t i = 0; i < character.corners.size(); ++i) {
         kept.vertices[character.firstVertex + i].uv = uv.At(character.corners[i]);

@@ -111,6 +111,7 @@ private:
         std::size_t firstVertex = 0;
         std::size_t firstIndex = 0;
         std::size_t indexCount = 0;
+        KeptTriangles triangles;
     };
 
     // The layers of a mesh, ready to draw, with uvs in the atlas.
@@ -124,6 +125,8 @@ private:
         // The atlas as the glyphs were last looked up in it, and the frame by which they are looked up again.
         int atlasClears = -1;
         std::uint64_t nextLookUp = 0;
+        // Changes with every uv.
+        std::uint64_t uvVersion = 0;
         std::vector<KeptCharacter> characters;
         std::vector<KeptRun> runs;
         std::vector<Vertex> vertices;
