@@ -127,8 +127,8 @@ void Batcher::Draw(std::span<const Vertex> vertices, std::span<const VertexIndex
     }
 }
 
-BatchVertex* Batcher::Reserve(std::span<const Vertex> vertices, std::span<const VertexIndex> indices,
-                              const AtlasRegion& region, const DrawState& state) {
+void Batcher::AddIndices(std::span<const Vertex> vertices, std::span<const VertexIndex> indices,
+                         const AtlasRegion& region, const DrawState& state) {
     const bool blend = !region.isBackdrop || state.additive || state.tint.a < 1 ||
                        std::ranges::any_of(vertices, [](const Vertex& vertex) { return vertex.color.a < 255; });
     if (blend != device->blend || region.ownTexture != device->ownTexture || depthMode != device->depthMode) {
@@ -139,19 +139,20 @@ BatchVertex* Batcher::Reserve(std::span<const Vertex> vertices, std::span<const 
     }
 
     std::vector<VertexIndex>& batchIndices = device->indices;
-    std::vector<BatchVertex>& batchVertices = device->vertices;
-    const auto first = static_cast<VertexIndex>(batchVertices.size());
+    const auto first = static_cast<VertexIndex>(device->vertices.size());
     const std::size_t indexStart = batchIndices.size();
     batchIndices.resize(indexStart + indices.size());
     std::ranges::transform(indices, batchIndices.begin() + static_cast<std::ptrdiff_t>(indexStart),
                            [first](VertexIndex index) { return first + index; });
-    batchVertices.resize(first + vertices.size());
-    return batchVertices.data() + first;
 }
 
 void Batcher::Draw(std::span<const Vertex> vertices, std::span<const VertexIndex> indices, const AtlasRegion& region,
                    const DrawState& state) {
-    BatchVertex* out = Reserve(vertices, indices, region, state);
+    AddIndices(vertices, indices, region, state);
+    std::vector<BatchVertex>& batchVertices = device->vertices;
+    const std::size_t first = batchVertices.size();
+    batchVertices.resize(first + vertices.size());
+    BatchVertex* out = batchVertices.data() + first;
     const Mat4 matrix = view * state.matrix;
     // Neighbouring vertices nearly always share their colour.
     Color32 source = vertices.empty() ? Color32() : vertices.front().color;
@@ -185,7 +186,8 @@ void Batcher::Draw(std::span<const Vertex> vertices, std::span<const VertexIndex
         kept.fog = state.fog;
         return;
     }
-    std::ranges::copy(kept.vertices, Reserve(vertices, indices, region, state));
+    AddIndices(vertices, indices, region, state);
+    device->vertices.insert(device->vertices.end(), kept.vertices.begin(), kept.vertices.end());
 }
 
 void Batcher::DrawRect(const Rect& rect, const Sprite* sprite, const DrawState& state) {

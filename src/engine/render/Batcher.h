@@ -104,9 +104,9 @@ private:
 
     const AtlasRegion& Region(const Sprite* sprite);
     const AtlasRegion& Upload(Atlas::Key key, const Picture& picture);
-    // Makes room for the triangles, and returns where their vertices go.
-    BatchVertex* Reserve(std::span<const Vertex> vertices, std::span<const VertexIndex> indices,
-                         const AtlasRegion& region, const DrawState& state);
+    // Starts a new batch if these triangles need one, and adds their indices.
+    void AddIndices(std::span<const Vertex> vertices, std::span<const VertexIndex> indices, const AtlasRegion& region,
+                    const DrawState& state);
     void Flush();
 
     std::unique_ptr<Device> device;

@@ -249,18 +249,21 @@ void TextLayout::Draw(Batcher& batcher, std::span<const Vertex> mesh, std::span<
                          first.sprite, layerState);
             continue;
         }
-        // A glyph that has to be painted may empty the atlas, and so move those looked up before it.
-        for (bool moved = mayHaveMoved; moved;) {
-            moved = false;
-            for (KeptCharacter& character : shown) {
-                moved = Refresh(batcher, character) || moved;
-            }
-        }
         const AtlasRegion& region = shown.front().region;
-        const bool isOnePiece = std::ranges::all_of(shown, [&region](const KeptCharacter& character) {
-            return character.region.ownTexture == region.ownTexture && character.region.isBackdrop == region.isBackdrop;
-        });
-        if (isOnePiece) {
+        if (mayHaveMoved) {
+            // A glyph that has to be painted may empty the atlas, and so move those looked up before it.
+            for (bool moved = true; moved;) {
+                moved = false;
+                for (KeptCharacter& character : shown) {
+                    moved = Refresh(batcher, character) || moved;
+                }
+            }
+            run.isOnePiece = std::ranges::all_of(shown, [&region](const KeptCharacter& character) {
+                return character.region.ownTexture == region.ownTexture &&
+                       character.region.isBackdrop == region.isBackdrop;
+            });
+        }
+        if (run.isOnePiece) {
             batcher.Draw(keptVertices.subspan(run.firstVertex, 4 * shown.size()),
                          std::span(kept.indices).subspan(run.firstIndex, run.indexCount), Placed(region), layerState,
                          run.triangles, kept.uvVersion);

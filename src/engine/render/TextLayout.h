@@ -111,6 +111,8 @@ private:
         std::size_t firstVertex = 0;
         std::size_t firstIndex = 0;
         std::size_t indexCount = 0;
+        // Whether its glyphs are all on one texture.
+        bool isOnePiece = true;
         KeptTriangles triangles;
     };
 
