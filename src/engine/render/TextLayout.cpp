@@ -234,14 +234,25 @@ void TextLayout::Draw(Batcher& batcher, std::span<const Vertex> mesh, std::span<
     const int pixelSize = PixelSize(pixelScale);
     if (kept.meshVersion != meshVersion || kept.layoutVersion != layoutVersion || kept.pixelSize != pixelSize ||
         kept.mesh != mesh.data() || kept.meshSize != mesh.size() || kept.triangleCount != triangles.size()) {
-        Keep(mesh, triangles, pixelSize);
+        // A text is kept only once it has been drawn twice alike: many change every frame, or last only a moment.
         kept.meshVersion = meshVersion;
+        kept.layoutVersion = layoutVersion;
+        kept.pixelSize = pixelSize;
+        kept.mesh = mesh.data();
+        kept.meshSize = mesh.size();
+        kept.triangleCount = triangles.size();
+        kept.isBuilt = false;
+        Draw(batcher, mesh, triangles, state, pixelScale);
+        return;
+    }
+    if (!kept.isBuilt) {
+        Keep(mesh, triangles);
     }
     const std::uint64_t frame = batcher.Frame();
     const int clears = batcher.AtlasClears();
     const bool mayHaveMoved = clears != kept.atlasClears || frame >= kept.nextLookUp;
     const std::span<const Vertex> keptVertices = kept.vertices;
-    for (KeptRun& run : kept.runs) {
+    for (KeptRun& run : std::span(kept.runs).first(kept.runCount)) {
         const DrawState layerState = LayerState(state, run.layer);
         const std::span<KeptCharacter> shown = std::span(kept.characters).subspan(run.begin, run.end - run.begin);
         if (const KeptCharacter& first = shown.front(); first.isSprite) {
@@ -282,15 +293,12 @@ void TextLayout::Draw(Batcher& batcher, std::span<const Vertex> mesh, std::span<
     }
 }
 
-void TextLayout::Keep(std::span<const Vertex> mesh, std::span<const VertexIndex> triangles, int pixelSize) {
-    kept.layoutVersion = layoutVersion;
-    kept.mesh = mesh.data();
-    kept.meshSize = mesh.size();
-    kept.triangleCount = triangles.size();
-    kept.pixelSize = pixelSize;
+void TextLayout::Keep(std::span<const Vertex> mesh, std::span<const VertexIndex> triangles) {
+    const int pixelSize = kept.pixelSize;
+    kept.isBuilt = true;
     kept.atlasClears = -1;
     kept.characters.clear();
-    kept.runs.clear();
+    kept.runCount = 0;
     kept.vertices.clear();
     kept.indices.clear();
 
@@ -329,16 +337,23 @@ void TextLayout::Keep(std::span<const Vertex> mesh, std::span<const VertexIndex>
                 entry.key = cell.key;
             }
 
-            const bool joins = !entry.isSprite && !kept.runs.empty() && kept.runs.back().layer == layer &&
+            const bool joins = !entry.isSprite && kept.runCount > 0 && kept.runs[kept.runCount - 1].layer == layer &&
                                !kept.characters.back().isSprite;
             if (!joins) {
-                kept.runs.push_back({.layer = layer,
-                                     .begin = kept.characters.size(),
-                                     .end = kept.characters.size(),
-                                     .firstVertex = entry.firstVertex,
-                                     .firstIndex = kept.indices.size()});
+                // The runs of the last arrangement are reused, so that their triangles keep their room.
+                if (kept.runCount == kept.runs.size()) {
+                    kept.runs.emplace_back();
+                }
+                KeptRun& fresh = kept.runs[kept.runCount++];
+                fresh.layer = layer;
+                fresh.begin = fresh.end = kept.characters.size();
+                fresh.firstVertex = entry.firstVertex;
+                fresh.firstIndex = kept.indices.size();
+                fresh.indexCount = 0;
+                fresh.isOnePiece = true;
+                fresh.triangles.version = 0;
             }
-            KeptRun& last = kept.runs.back();
+            KeptRun& last = kept.runs[kept.runCount - 1];
             if (!entry.isSprite) {
                 const auto base = static_cast<VertexIndex>(entry.firstVertex - last.firstVertex);
                 for (const VertexIndex index : std::span(QuadIndices).first(count)) {

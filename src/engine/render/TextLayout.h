@@ -124,13 +124,16 @@ private:
         std::size_t meshSize = 0;
         std::size_t triangleCount = 0;
         int pixelSize = 0;
+        bool isBuilt = false;
         // The atlas as the glyphs were last looked up in it, and the frame by which they are looked up again.
         int atlasClears = -1;
         std::uint64_t nextLookUp = 0;
         // Changes with every uv.
         std::uint64_t uvVersion = 0;
         std::vector<KeptCharacter> characters;
+        // Only the first `runCount` are in use.
         std::vector<KeptRun> runs;
+        std::size_t runCount = 0;
         std::vector<Vertex> vertices;
         std::vector<VertexIndex> indices;
     };
@@ -143,7 +146,7 @@ private:
     int PixelSize(float pixelScale) const;
     std::span<const Layer> LayersDrawn() const;
     DrawState LayerState(DrawState state, Layer layer) const;
-    void Keep(std::span<const Vertex> mesh, std::span<const VertexIndex> triangles, int pixelSize);
+    void Keep(std::span<const Vertex> mesh, std::span<const VertexIndex> triangles);
     bool Refresh(Batcher& batcher, KeptCharacter& character);
 
     TextFormat format;

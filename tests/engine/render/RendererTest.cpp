@@ -131,16 +131,20 @@ TEST_F(RendererTest, AKeptLabelFollowsItsColourPlaceTextAndTheAtlas) {
     auto& label = Get<Label>(Spawn(R"({rect: stretch, Canvas: {}, children: [{name: Text, rect: {size: 1900},
         Label: {text: I, color: '#00FF00', style: {size: 1500, outline: 0.03, outlineColor: '#0000FF'}}}]})"),
                              "Text");
+    // A text is drawn as it is the first time, and from what was kept the second.
+    const auto shows = [](Vec2Int point, Color color) {
+        const Picture first = Capture();
+        return Shows(first, point, color) && Shows(Capture(), point, color);
+    };
     const Vec2Int moved = middle + Vec2Int(62, 0);
-    EXPECT_TRUE(Shows(Capture(), middle, Green));
+    EXPECT_TRUE(shows(middle, Green));
 
     label.SetColor(Red);
-    EXPECT_TRUE(Shows(Capture(), middle, Red));
+    EXPECT_TRUE(shows(middle, Red));
 
     label.GetRectTransform().SetAnchoredPosition({600, 0});
-    Picture picture = Capture();
-    EXPECT_TRUE(Shows(picture, moved, Red));
-    EXPECT_TRUE(Shows(picture, middle, Color::Black()));
+    EXPECT_TRUE(shows(moved, Red));
+    EXPECT_TRUE(shows(middle, Color::Black()));
 
     // Every glyph is painted again, at another place in the atlas.
     Batcher& batcher = Engine::Service<Window>().GetBatcher();
@@ -149,9 +153,9 @@ TEST_F(RendererTest, AKeptLabelFollowsItsColourPlaceTextAndTheAtlas) {
     EXPECT_TRUE(Shows(Capture(), moved, Red));
 
     label.SetText("I I");
-    EXPECT_TRUE(Shows(Capture(), moved, Color::Black()));
+    EXPECT_TRUE(shows(moved, Color::Black()));
     label.SetText("I");
-    EXPECT_TRUE(Shows(Capture(), moved, Red));
+    EXPECT_TRUE(shows(moved, Red));
 }
 
 TEST_F(RendererTest, DebugViewsLastOneFrame) {
