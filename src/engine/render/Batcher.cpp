@@ -77,8 +77,9 @@ void Batcher::BeginFrame(Vec2 size) {
 }
 
 void Batcher::EndFrame() {
-    Flush();
+    // One account for the last batch and the flush: each reading of the clock is a call into the kernel.
     const DriverTime time(statistics);
+    Submit();
     glFlush();
     atlas.EndFrame();
 }
@@ -276,9 +277,17 @@ const AtlasRegion& Batcher::Upload(Atlas::Key key, const Picture& picture) {
 }
 
 void Batcher::Flush() {
+    if (device->indices.empty()) {
+        Submit();
+        return;
+    }
+    const DriverTime time(statistics);
+    Submit();
+}
+
+void Batcher::Submit() {
     const GLenum stencilChange = std::exchange(device->stencilChange, GL_KEEP);
     if (!device->indices.empty()) {
-        const DriverTime time(statistics);
         const bool isMask = stencilChange != GL_KEEP;
         device->shader.Use(fog, isMask);
         glBindTexture(GL_TEXTURE_2D, atlas.TextureOf(device->ownTexture));

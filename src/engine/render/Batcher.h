@@ -108,6 +108,8 @@ private:
     void AddIndices(std::span<const Vertex> vertices, std::span<const VertexIndex> indices, const AtlasRegion& region,
                     const DrawState& state);
     void Flush();
+    // Flush without accounting for the driver's time.
+    void Submit();
 
     std::unique_ptr<Device> device;
     Atlas atlas;
