@@ -3,6 +3,7 @@
 #include "engine/render/Atlas.h"
 #include "engine/render/Fog.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteDecoder.h"
 #include "engine/render/Vertex.h"
 
 #include <span>
@@ -59,8 +60,11 @@ public:
     template <class Paint>
     const AtlasRegion& Region(Atlas::Key key, const Paint& paint) {
         const AtlasRegion* region = atlas.Find(key);
-        return region != nullptr ? *region : Upload(key, paint());
+        return region != nullptr ? *region : Upload(key, AtlasPicture(paint()));
     }
+
+    // Decodes the sprites that are about to be shown.
+    SpriteDecoder& Decoder() { return decoder; }
 
     // Empties video memory, for when what is on screen changes wholesale.
     void ReleaseTextures();
@@ -76,11 +80,12 @@ private:
     struct Device;
 
     const AtlasRegion& Region(const Sprite* sprite);
-    const AtlasRegion& Upload(Atlas::Key key, const Picture& picture);
+    const AtlasRegion& Upload(Atlas::Key key, const AtlasPicture& picture);
     void Flush();
 
     std::unique_ptr<Device> device;
     Atlas atlas;
+    SpriteDecoder decoder;
     DrawStatistics statistics;
     Vec2 screenSize;
     Mat4 view{1};
