@@ -1,25 +1,14 @@
 #include "engine/render/Batcher.h"
 
 #include "engine/core/Log.h"
-#include "engine/platform/ThreadClock.h"
 #include "engine/render/BatchShader.h"
+#include "engine/render/DriverTime.h"
 
 #include <GLES3/gl3.h>
 
 namespace {
 
 constexpr Rect WholeClipSpace{{-1, -1}, {2, 2}};
-
-// Adds the time until it ends to the driver's account.
-class DriverTime {
-public:
-    explicit DriverTime(DrawStatistics& statistics) : statistics(statistics) {}
-    ~DriverTime() { statistics.driverSeconds += ThreadSeconds() - start; }
-
-private:
-    DrawStatistics& statistics;
-    double start = ThreadSeconds();
-};
 
 void DeclareAttribute(unsigned index, int count, GLenum type, bool normalized, std::size_t offset) {
     glEnableVertexAttribArray(index);
@@ -51,6 +40,7 @@ struct Batcher::Device {
 };
 
 Batcher::Batcher() : device(std::make_unique<Device>()) {
+    atlas.CountDriverTimeIn(&statistics.driverSeconds);
     glGenBuffers(2, device->buffers.data());
     glBindBuffer(GL_ARRAY_BUFFER, device->buffers[0]);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, device->buffers[1]);
@@ -77,16 +67,18 @@ void Batcher::BeginFrame(Vec2 size) {
 }
 
 void Batcher::EndFrame() {
-    // One account for the last batch and the flush: each reading of the clock is a call into the kernel.
-    const DriverTime time(statistics);
-    Submit();
-    glFlush();
+    {
+        // One account for the last batch and the flush: each reading of the clock is a call into the kernel.
+        const DriverTime time(&statistics.driverSeconds);
+        Submit();
+        glFlush();
+    }
     atlas.EndFrame();
 }
 
 void Batcher::Clear(Color color) {
     Flush();
-    const DriverTime time(statistics);
+    const DriverTime time(&statistics.driverSeconds);
     glClearColor(color.r, color.g, color.b, 1);
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
@@ -115,7 +107,7 @@ void Batcher::SetDepthMode(DepthMode mode) {
     depthMode = mode;
     if (mode == DepthMode::TestAndWrite && !std::exchange(viewUsesDepth, true) && !std::exchange(depthIsClear, false)) {
         Flush();
-        const DriverTime time(statistics);
+        const DriverTime time(&statistics.driverSeconds);
         glDepthMask(GL_TRUE);
         glClear(GL_DEPTH_BUFFER_BIT);
     }
@@ -242,7 +234,7 @@ void Batcher::PopMask() {
 
 void Batcher::ReleaseTextures() {
     Flush();
-    const DriverTime time(statistics);
+    const DriverTime time(&statistics.driverSeconds);
     atlas.Clear();
 }
 
@@ -260,16 +252,21 @@ Picture Batcher::ReadPixels() {
 
 const AtlasRegion& Batcher::Region(const Sprite* sprite) {
     sprite = sprite != nullptr ? sprite : &Sprite::White();
-    return Region(reinterpret_cast<std::uintptr_t>(sprite), [sprite] {
-        Picture picture = Picture::Blank({2, 2}, Color32{});
-        if (!sprite->bakedFile.empty()) {
-            Log::Guard([&] { picture = Picture::LoadQoi(sprite->bakedFile); });
-        }
-        return picture;
-    });
+    const auto key = reinterpret_cast<std::uintptr_t>(sprite);
+    if (const AtlasRegion* region = atlas.Find(key)) {
+        return *region;
+    }
+    if (std::optional<AtlasPicture> decoded = decoder.Take(*sprite)) {
+        return Upload(key, *decoded);
+    }
+    Picture picture = Picture::Blank({2, 2}, Color32{});
+    if (!sprite->bakedFile.empty()) {
+        Log::Guard([&] { picture = Picture::LoadQoi(sprite->bakedFile); });
+    }
+    return Upload(key, AtlasPicture(picture));
 }
 
-const AtlasRegion& Batcher::Upload(Atlas::Key key, const Picture& picture) {
+const AtlasRegion& Batcher::Upload(Atlas::Key key, const AtlasPicture& picture) {
     if (atlas.IsFull()) {
         ReleaseTextures();
     }
@@ -281,7 +278,7 @@ void Batcher::Flush() {
         Submit();
         return;
     }
-    const DriverTime time(statistics);
+    const DriverTime time(&statistics.driverSeconds);
     Submit();
 }
 

@@ -3,6 +3,7 @@
 #include "engine/render/Atlas.h"
 #include "engine/render/Fog.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteDecoder.h"
 #include "engine/render/Vertex.h"
 
 #include <span>
@@ -82,8 +83,11 @@ public:
     template <class Paint>
     const AtlasRegion& Region(Atlas::Key key, const Paint& paint) {
         const AtlasRegion* region = atlas.Find(key);
-        return region != nullptr ? *region : Upload(key, paint());
+        return region != nullptr ? *region : Upload(key, AtlasPicture(paint()));
     }
+
+    // Decodes the sprites that are about to be shown.
+    SpriteDecoder& Decoder() { return decoder; }
 
     // Empties video memory, for when what is on screen changes wholesale.
     void ReleaseTextures();
@@ -103,7 +107,7 @@ private:
     struct Device;
 
     const AtlasRegion& Region(const Sprite* sprite);
-    const AtlasRegion& Upload(Atlas::Key key, const Picture& picture);
+    const AtlasRegion& Upload(Atlas::Key key, const AtlasPicture& picture);
     // Starts a new batch if these triangles need one, and adds their indices.
     void AddIndices(std::span<const Vertex> vertices, std::span<const VertexIndex> indices, const AtlasRegion& region,
                     const DrawState& state);
@@ -113,6 +117,7 @@ private:
 
     std::unique_ptr<Device> device;
     Atlas atlas;
+    SpriteDecoder decoder;
     DrawStatistics statistics;
     std::uint64_t frame = 0;
     Vec2 screenSize;
