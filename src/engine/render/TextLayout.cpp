@@ -293,6 +293,29 @@ void TextLayout::Draw(Batcher& batcher, std::span<const Vertex> mesh, std::span<
     }
 }
 
+template <class Visit>
+void TextLayout::ForEachQuad(std::span<const Vertex> mesh, std::span<const VertexIndex> triangles, Layer layer,
+                             const Visit& visit) const {
+    const float drop = layer == Layer::Shadow ? format.shadow * fittedSize : 0;
+    for (std::size_t first = 0, count = 0; first + 3 <= triangles.size(); first += count) {
+        const std::size_t character = CharacterAt(mesh[triangles[first]].uv);
+        const auto run = triangles.subspan(first);
+        const bool isQuad = run.size() >= 6 && run[3] == run[2] && run[5] == run[0];
+        count = isQuad ? 6 : 3;
+        if (character >= shapes.size() || (layer != Layer::Face && shapes[character].font == nullptr)) {
+            continue;
+        }
+
+        Quad corners{mesh[run[0]], mesh[run[1]], mesh[run[2]], mesh[run[isQuad ? 4 : 0]]};
+        for (Vertex& corner : corners) {
+            corner.uv.x -= static_cast<float>(2 * character);
+            corner.position.y -= drop;
+            corner.color = layer == Layer::Face ? corner.color : Color32{.a = corner.color.a};
+        }
+        visit(character, std::as_const(corners), count);
+    }
+}
+
 void TextLayout::Keep(std::span<const Vertex> mesh, std::span<const VertexIndex> triangles) {
     const int pixelSize = kept.pixelSize;
     kept.isBuilt = true;
@@ -303,16 +326,7 @@ void TextLayout::Keep(std::span<const Vertex> mesh, std::span<const VertexIndex>
     kept.indices.clear();
 
     for (const Layer layer : LayersDrawn()) {
-        const float drop = layer == Layer::Shadow ? format.shadow * fittedSize : 0;
-        for (std::size_t first = 0, count = 0; first + 3 <= triangles.size(); first += count) {
-            const std::size_t character = CharacterAt(mesh[triangles[first]].uv);
-            const auto run = triangles.subspan(first);
-            const bool isQuad = run.size() >= 6 && run[3] == run[2] && run[5] == run[0];
-            count = isQuad ? 6 : 3;
-            if (character >= shapes.size() || (layer != Layer::Face && shapes[character].font == nullptr)) {
-                continue;
-            }
-
+        ForEachQuad(mesh, triangles, layer, [&](std::size_t character, const Quad& corners, std::size_t count) {
             const Shape& shape = shapes[character];
             KeptCharacter entry{.character = character,
                                 .isSprite = shape.font == nullptr,
@@ -320,15 +334,8 @@ void TextLayout::Keep(std::span<const Vertex> mesh, std::span<const VertexIndex>
                                 .grown = layer != Layer::Face,
                                 .firstVertex = kept.vertices.size(),
                                 .count = count};
-            const Quad corners{mesh[run[0]], mesh[run[1]], mesh[run[2]], mesh[run[isQuad ? 4 : 0]]};
-            for (std::size_t i = 0; i < corners.size(); ++i) {
-                Vertex corner = corners[i];
-                corner.uv.x -= static_cast<float>(2 * character);
-                corner.position.y -= drop;
-                corner.color = layer == Layer::Face ? corner.color : Color32{.a = corner.color.a};
-                entry.corners[i] = corner.uv;
-                kept.vertices.push_back(corner);
-            }
+            std::ranges::transform(corners, entry.corners.begin(), &Vertex::uv);
+            kept.vertices.insert(kept.vertices.end(), corners.begin(), corners.end());
             if (!entry.isSprite) {
                 const GlyphCell cell =
                     CellOf(*shape.font, *shape.glyph, shape.box, pixelSize, format.outline, entry.grown);
@@ -363,7 +370,7 @@ void TextLayout::Keep(std::span<const Vertex> mesh, std::span<const VertexIndex>
             }
             ++last.end;
             kept.characters.push_back(entry);
-        }
+        });
     }
 }
 
@@ -389,22 +396,7 @@ bool TextLayout::Refresh(Batcher& batcher, KeptCharacter& character) {
 void TextLayout::DrawLayer(Batcher& batcher, std::span<const Vertex> mesh, std::span<const VertexIndex> triangles,
                            DrawState state, int pixelSize, Layer layer) const {
     state = LayerState(state, layer);
-    const float drop = layer == Layer::Shadow ? format.shadow * fittedSize : 0;
-    for (std::size_t first = 0, count = 0; first + 3 <= triangles.size(); first += count) {
-        const std::size_t character = CharacterAt(mesh[triangles[first]].uv);
-        const auto run = triangles.subspan(first);
-        const bool isQuad = run.size() >= 6 && run[3] == run[2] && run[5] == run[0];
-        count = isQuad ? 6 : 3;
-        if (character >= shapes.size() || (layer != Layer::Face && shapes[character].font == nullptr)) {
-            continue;
-        }
-
-        Quad corners{mesh[run[0]], mesh[run[1]], mesh[run[2]], mesh[run[isQuad ? 4 : 0]]};
-        for (Vertex& corner : corners) {
-            corner.uv.x -= static_cast<float>(2 * character);
-            corner.position.y -= drop;
-            corner.color = layer == Layer::Face ? corner.color : Color32{.a = corner.color.a};
-        }
+    ForEachQuad(mesh, triangles, layer, [&](std::size_t character, const Quad& corners, std::size_t count) {
         const auto order = std::span(QuadIndices).first(count);
         if (const Shape& shape = shapes[character]; shape.font == nullptr) {
             batcher.Draw(corners, order, characters[character].sprite, state);
@@ -414,5 +406,5 @@ void TextLayout::DrawLayer(Batcher& batcher, std::span<const Vertex> mesh, std::
                          GlyphRegion(batcher, *shape.font, *shape.glyph, shape.box, pixelSize, format.outline, grown),
                          state);
         }
-    }
+    });
 }

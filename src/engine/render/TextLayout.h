@@ -141,6 +141,11 @@ private:
     Shape ShapeOf(const MarkedCharacter& character) const;
     Vec2 BreakLines(float size, float width);
     void Fit(Vec2 room, const TextOptions& options);
+    // Calls `visit` with each character of a mesh that shows in a layer, its corners as the layer draws them, and
+    // the number of its indices.
+    template <class Visit>
+    void ForEachQuad(std::span<const Vertex> mesh, std::span<const VertexIndex> triangles, Layer layer,
+                     const Visit& visit) const;
     void DrawLayer(Batcher& batcher, std::span<const Vertex> mesh, std::span<const VertexIndex> triangles,
                    DrawState state, int pixelSize, Layer layer) const;
     int PixelSize(float pixelScale) const;
