@@ -168,6 +168,7 @@ void Atlas::Clear() {
     entries.clear();
     recent.fill({});
     std::ranges::fill(skyline, 0);
+    ++clears;
 }
 
 void Atlas::EndFrame() {

@@ -52,6 +52,8 @@ public:
     // Whether the page might not take another picture until it is cleared.
     bool IsFull() const;
     void Clear();
+    // Counts the clearings, after which every picture has to be found again.
+    int Clears() const { return clears; }
     void EndFrame();
 
     unsigned TextureOf(unsigned ownTexture) const { return ownTexture != 0 ? ownTexture : page; }
@@ -84,5 +86,6 @@ private:
     // How far down each column of cells is filled.
     std::vector<int> skyline;
     int frame = 0;
+    int clears = 0;
     double* driverSeconds = nullptr;
 };

@@ -10,14 +10,6 @@ namespace {
 
 constexpr Rect WholeClipSpace{{-1, -1}, {2, 2}};
 
-// A vertex in clip space with a premultiplied colour. With no alpha it adds to what lies beneath.
-struct BatchVertex {
-    Vec4 position;
-    Vec2 uv;
-    Color32 color;
-    std::uint8_t fog = 0;
-};
-
 void DeclareAttribute(unsigned index, int count, GLenum type, bool normalized, std::size_t offset) {
     glEnableVertexAttribArray(index);
     // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes the offset as a pointer.
@@ -67,6 +59,7 @@ Batcher::~Batcher() {
 
 void Batcher::BeginFrame(Vec2 size) {
     statistics = {};
+    ++frame;
     screenSize = size;
     masks.clear();
     glViewport(0, 0, static_cast<int>(size.x), static_cast<int>(size.y));
@@ -74,9 +67,10 @@ void Batcher::BeginFrame(Vec2 size) {
 }
 
 void Batcher::EndFrame() {
-    Flush();
     {
+        // One account for the last batch and the flush: each reading of the clock is a call into the kernel.
         const DriverTime time(&statistics.driverSeconds);
+        Submit();
         glFlush();
     }
     atlas.EndFrame();
@@ -126,8 +120,8 @@ void Batcher::Draw(std::span<const Vertex> vertices, std::span<const VertexIndex
     }
 }
 
-void Batcher::Draw(std::span<const Vertex> vertices, std::span<const VertexIndex> indices, const AtlasRegion& region,
-                   const DrawState& state) {
+void Batcher::AddIndices(std::span<const Vertex> vertices, std::span<const VertexIndex> indices,
+                         const AtlasRegion& region, const DrawState& state) {
     const bool blend = !region.isBackdrop || state.additive || state.tint.a < 1 ||
                        std::ranges::any_of(vertices, [](const Vertex& vertex) { return vertex.color.a < 255; });
     if (blend != device->blend || region.ownTexture != device->ownTexture || depthMode != device->depthMode) {
@@ -137,22 +131,56 @@ void Batcher::Draw(std::span<const Vertex> vertices, std::span<const VertexIndex
         device->ownTexture = region.ownTexture;
     }
 
+    std::vector<VertexIndex>& batchIndices = device->indices;
     const auto first = static_cast<VertexIndex>(device->vertices.size());
-    for (const VertexIndex index : indices) {
-        device->indices.push_back(first + index);
-    }
+    const std::size_t indexStart = batchIndices.size();
+    batchIndices.resize(indexStart + indices.size());
+    std::ranges::transform(indices, batchIndices.begin() + static_cast<std::ptrdiff_t>(indexStart),
+                           [first](VertexIndex index) { return first + index; });
+}
+
+void Batcher::Draw(std::span<const Vertex> vertices, std::span<const VertexIndex> indices, const AtlasRegion& region,
+                   const DrawState& state) {
+    AddIndices(vertices, indices, region, state);
+    std::vector<BatchVertex>& batchVertices = device->vertices;
+    const std::size_t first = batchVertices.size();
+    batchVertices.resize(first + vertices.size());
+    BatchVertex* out = batchVertices.data() + first;
     const Mat4 matrix = view * state.matrix;
     // Neighbouring vertices nearly always share their colour.
-    std::optional<Color32> source;
-    Color32 premultiplied;
+    Color32 source = vertices.empty() ? Color32() : vertices.front().color;
+    const auto premultiply = [&state](Color32 vertexColor) {
+        const Color color = vertexColor.ToColor() * state.tint;
+        return Color32::From((color * color.a).WithAlpha(state.additive ? 0 : color.a));
+    };
+    Color32 premultiplied = premultiply(source);
     for (const Vertex& vertex : vertices) {
-        if (std::exchange(source, vertex.color) != vertex.color) {
-            const Color color = vertex.color.ToColor() * state.tint;
-            premultiplied = Color32::From((color * color.a).WithAlpha(state.additive ? 0 : color.a));
+        if (vertex.color != source) {
+            source = vertex.color;
+            premultiplied = premultiply(source);
         }
-        device->vertices.push_back(
-            {matrix * Vec4(vertex.position, 1), region.uv.At(vertex.uv), premultiplied, state.fog});
+        *out++ = {matrix * Vec4(vertex.position, 1), region.uv.At(vertex.uv), premultiplied, state.fog};
     }
+}
+
+void Batcher::Draw(std::span<const Vertex> vertices, std::span<const VertexIndex> indices, const AtlasRegion& region,
+                   const DrawState& state, KeptTriangles& kept, std::uint64_t version) {
+    const Mat4 matrix = view * state.matrix;
+    if (kept.version != version || kept.matrix != matrix || kept.tint != state.tint || kept.uv != region.uv ||
+        kept.additive != state.additive || kept.fog != state.fog || kept.vertices.size() != vertices.size()) {
+        Draw(vertices, indices, region, state);
+        kept.vertices.assign(device->vertices.end() - static_cast<std::ptrdiff_t>(vertices.size()),
+                             device->vertices.end());
+        kept.version = version;
+        kept.matrix = matrix;
+        kept.tint = state.tint;
+        kept.uv = region.uv;
+        kept.additive = state.additive;
+        kept.fog = state.fog;
+        return;
+    }
+    AddIndices(vertices, indices, region, state);
+    device->vertices.insert(device->vertices.end(), kept.vertices.begin(), kept.vertices.end());
 }
 
 void Batcher::DrawRect(const Rect& rect, const Sprite* sprite, const DrawState& state) {
@@ -246,9 +274,17 @@ const AtlasRegion& Batcher::Upload(Atlas::Key key, const AtlasPicture& picture) 
 }
 
 void Batcher::Flush() {
+    if (device->indices.empty()) {
+        Submit();
+        return;
+    }
+    const DriverTime time(&statistics.driverSeconds);
+    Submit();
+}
+
+void Batcher::Submit() {
     const GLenum stencilChange = std::exchange(device->stencilChange, GL_KEEP);
     if (!device->indices.empty()) {
-        const DriverTime time(&statistics.driverSeconds);
         const bool isMask = stencilChange != GL_KEEP;
         device->shader.Use(fog, isMask);
         glBindTexture(GL_TEXTURE_2D, atlas.TextureOf(device->ownTexture));

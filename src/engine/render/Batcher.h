@@ -18,6 +18,26 @@ struct DrawState {
 
 enum class DepthMode { Off, Test, TestAndWrite };
 
+// A vertex in clip space with a premultiplied colour. With no alpha it adds to what lies beneath.
+struct BatchVertex {
+    Vec4 position;
+    Vec2 uv;
+    Color32 color;
+    std::uint8_t fog = 0;
+};
+
+// Triangles as they were last given to the batcher, and what they were drawn with. While none of that changes, they
+// need not be worked out again.
+struct KeptTriangles {
+    std::uint64_t version = 0;
+    Mat4 matrix{0};
+    Color tint;
+    Rect uv;
+    bool additive = false;
+    bool fog = false;
+    std::vector<BatchVertex> vertices;
+};
+
 struct DrawStatistics {
     int drawCalls = 0;
     int triangles = 0;
@@ -48,6 +68,9 @@ public:
               const DrawState& state = {});
     void Draw(std::span<const Vertex> vertices, std::span<const VertexIndex> indices, const AtlasRegion& region,
               const DrawState& state);
+    // The same for vertices that stay as they are while `version` does, which is never 0.
+    void Draw(std::span<const Vertex> vertices, std::span<const VertexIndex> indices, const AtlasRegion& region,
+              const DrawState& state, KeptTriangles& kept, std::uint64_t version);
     void DrawRect(const Rect& rect, const Sprite* sprite, const DrawState& state = {});
 
     // Until the matching pop, drawing shows only inside these triangles, where the sprite is at least half opaque.
@@ -68,6 +91,10 @@ public:
 
     // Empties video memory, for when what is on screen changes wholesale.
     void ReleaseTextures();
+    // Changes whenever video memory has been emptied, and every picture has to be found again.
+    int AtlasClears() const { return atlas.Clears(); }
+    // Counts the frames begun.
+    std::uint64_t Frame() const { return frame; }
     std::size_t TextureBytes() const { return atlas.Bytes(); }
 
     // What has been drawn in this frame.
@@ -81,12 +108,18 @@ private:
 
     const AtlasRegion& Region(const Sprite* sprite);
     const AtlasRegion& Upload(Atlas::Key key, const AtlasPicture& picture);
+    // Starts a new batch if these triangles need one, and adds their indices.
+    void AddIndices(std::span<const Vertex> vertices, std::span<const VertexIndex> indices, const AtlasRegion& region,
+                    const DrawState& state);
     void Flush();
+    // Flush without accounting for the driver's time.
+    void Submit();
 
     std::unique_ptr<Device> device;
     Atlas atlas;
     SpriteDecoder decoder;
     DrawStatistics statistics;
+    std::uint64_t frame = 0;
     Vec2 screenSize;
     Mat4 view{1};
     Fog fog;

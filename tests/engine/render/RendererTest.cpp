@@ -7,6 +7,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/DebugLabel.h"
 #include "engine/render/DebugLines.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Label.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -123,6 +125,37 @@ TEST_F(RendererTest, FogThickensByItsModeUntilASceneLoads) {
 TEST_F(RendererTest, WorldTextShowsItsMarkup) {
     Spawn("{scale: 10, WorldText: {text: '<color=#00FF00>I', style: {size: 100}}}");
     EXPECT_TRUE(Shows(Capture(), middle, Green));
+}
+
+TEST_F(RendererTest, AKeptLabelFollowsItsColourPlaceTextAndTheAtlas) {
+    auto& label = Get<Label>(Spawn(R"({rect: stretch, Canvas: {}, children: [{name: Text, rect: {size: 1900},
+        Label: {text: I, color: '#00FF00', style: {size: 1500, outline: 0.03, outlineColor: '#0000FF'}}}]})"),
+                             "Text");
+    // A text is drawn as it is the first time, and from what was kept the second.
+    const auto shows = [](Vec2Int point, Color color) {
+        const Picture first = Capture();
+        return Shows(first, point, color) && Shows(Capture(), point, color);
+    };
+    const Vec2Int moved = middle + Vec2Int(62, 0);
+    EXPECT_TRUE(shows(middle, Green));
+
+    label.SetColor(Red);
+    EXPECT_TRUE(shows(middle, Red));
+
+    label.GetRectTransform().SetAnchoredPosition({600, 0});
+    EXPECT_TRUE(shows(moved, Red));
+    EXPECT_TRUE(shows(middle, Color::Black()));
+
+    // Every glyph is painted again, at another place in the atlas.
+    Batcher& batcher = Engine::Service<Window>().GetBatcher();
+    batcher.ReleaseTextures();
+    batcher.Region(1, [] { return Picture::Blank({400, 400}, Color32::From(Blue)); });
+    EXPECT_TRUE(Shows(Capture(), moved, Red));
+
+    label.SetText("I I");
+    EXPECT_TRUE(shows(moved, Color::Black()));
+    label.SetText("I");
+    EXPECT_TRUE(shows(moved, Red));
 }
 
 TEST_F(RendererTest, DebugViewsLastOneFrame) {
