@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/DebugLabel.h"
 #include "engine/render/DebugLines.h"
+#include "engine/render/SpriteRenderer.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -89,6 +90,25 @@ TEST_F(RendererTest, SpritesGoByOrderThenDepthAndGroupsStayTogether) {
 
     Spawn("{position: [0, 0, 4], SpriteRenderer: {sprite: white, color: '#0000FF', order: 1}}");
     EXPECT_TRUE(Shows(Capture(), middle, Blue));
+}
+
+// The sprite covers 50 to 150 both ways, from the picture's bottom-left corner.
+TEST_F(RendererTest, ASpriteLeavesOutWhatLiesBelowItsHiddenLineAndFlipsItWithThePicture) {
+    auto& sprite = Spawn<SpriteRenderer>(
+        "{scale: 10, SpriteRenderer: {sprite: white, color: '#FF0000', hiddenBelow: [[0, 0.1], [0.5, 0.6], [1, 0]]}}");
+    const struct {
+        Vec2Int point;
+        bool shows;
+    } cases[] = {{{100, 140}, true}, {{100, 115}, true}, {{100, 100}, false}, {{60, 75}, true},
+                 {{60, 65}, false},  {{140, 65}, true},  {{140, 56}, false},  {{80, 52}, false}};
+    for (const bool flipped : {false, true}) {
+        sprite.flipX = flipped;
+        const Picture picture = Capture();
+        for (const auto& [point, shows] : cases) {
+            const Vec2Int at = flipped ? Vec2Int(200 - point.x, point.y) : point;
+            EXPECT_TRUE(Shows(picture, at, shows ? Red : Color::Black())) << at.x << ", " << at.y;
+        }
+    }
 }
 
 TEST_F(RendererTest, ACubeHidesWhatIsBehindItButNotWhatAnOverlayCameraSees) {
