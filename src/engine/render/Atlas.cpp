@@ -18,6 +18,7 @@ constexpr int Margin = 2;
 constexpr int LargestSharedArea = 1'200'000;
 constexpr int SmallestBackdropArea = 400'000;
 constexpr int SmallestOutlinedArea = 8000;
+constexpr int SmallestProfiledArea = 400'000;
 constexpr int FramesKept = 300;
 
 unsigned CreateTexture(Vec2Int size) {
@@ -96,7 +97,9 @@ const AtlasRegion& Atlas::Add(Key key, const Picture& picture) {
 
     const Rect uv{at + Margin + Vec2Int(0, picture.size.y), {picture.size.x, -picture.size.y}};
     const auto outline = area > SmallestOutlinedArea && !isBackdrop ? TraceOutline(picture, Margin + 1) : std::nullopt;
-    Entry& entry = entries[key] = {{ownTexture, uv, isBackdrop, outline}, area, frame};
+    const auto profile =
+        outline && area > SmallestProfiledArea ? TraceProfile(picture, Margin + 1, *outline) : std::nullopt;
+    Entry& entry = entries[key] = {{ownTexture, uv, isBackdrop, outline, profile}, area, frame};
     RecentOf(key) = {key, &entry};
     return entry.region;
 }

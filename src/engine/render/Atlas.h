@@ -15,6 +15,8 @@ struct AtlasRegion {
     bool isBackdrop = false;
     // Only for a picture that is large enough to gain by it.
     std::optional<Outline> outline;
+    // In place of the outline, where that would leave much more.
+    std::optional<Profile> profile;
 };
 
 // The pictures now in video memory. Sprites and glyphs are packed into one growing page as they are first drawn, so a

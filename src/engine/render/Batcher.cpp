@@ -169,6 +169,10 @@ void Batcher::DrawRect(const Rect& rect, const Sprite* sprite, const DrawState& 
         return;
     }
     const AtlasRegion& region = Region(sprite);
+    if (region.profile) {
+        DrawProfile(rect, region, state);
+        return;
+    }
     if (!region.outline) {
         Draw(MakeQuad(rect), QuadIndices, region, state);
         return;
@@ -177,6 +181,23 @@ void Batcher::DrawRect(const Rect& rect, const Sprite* sprite, const DrawState& 
     std::ranges::transform(*region.outline, corners.begin(),
                            [&rect](Vec2 at) { return Vertex{Vec3(rect.At(at), 0), {}, at}; });
     Draw(corners, OutlineIndices, region, state);
+}
+
+void Batcher::DrawProfile(const Rect& rect, const AtlasRegion& region, const DrawState& state) {
+    // A quad for each stretch, between the pairs of points at its ends.
+    static constexpr auto Strip = [] {
+        std::array<VertexIndex, 6 * ProfileStretches> indices{};
+        for (VertexIndex stretch = 0; stretch < ProfileStretches; ++stretch) {
+            const VertexIndex low = 2 * stretch;
+            const std::array<VertexIndex, 6> quad{low, low + 2, low + 3, low + 3, low + 1, low};
+            std::ranges::copy(quad, indices.begin() + 6 * stretch);
+        }
+        return indices;
+    }();
+    std::array<Vertex, std::tuple_size_v<Profile>> points;
+    std::ranges::transform(*region.profile, points.begin(),
+                           [&rect](Vec2 at) { return Vertex{Vec3(rect.At(at), 0), {}, at}; });
+    Draw(points, Strip, region, state);
 }
 
 void Batcher::PushMask(std::span<const Vertex> vertices, std::span<const VertexIndex> indices, const Sprite* sprite,

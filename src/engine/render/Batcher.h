@@ -76,6 +76,7 @@ private:
     struct Device;
 
     const AtlasRegion& Region(const Sprite* sprite);
+    void DrawProfile(const Rect& rect, const AtlasRegion& region, const DrawState& state);
     const AtlasRegion& Upload(Atlas::Key key, const Picture& picture);
     void Flush();
 
