@@ -40,18 +40,9 @@ void SpriteRenderer::Draw(const DrawContext& context) {
 }
 
 void SpriteRenderer::DrawAboveLine(const DrawContext& context, const Rect& rect, const DrawState& state) {
-    // A strip of quads, each from a stretch of the line up to the sprite's top edge.
-    vertices.clear();
+    strip.clear();
     for (const Vec2& below : hiddenBelow) {
-        for (const Vec2& at : {below, Vec2(below.x, 1)}) {
-            vertices.push_back({Vec3(rect.At(at), 0), {}, at});
-        }
+        strip.insert(strip.end(), {below, Vec2(below.x, 1)});
     }
-    if (indices.size() != 6 * (hiddenBelow.size() - 1)) {
-        indices.clear();
-        for (VertexIndex low = 0; low + 2 < vertices.size(); low += 2) {
-            indices.insert(indices.end(), {low, low + 2, low + 3, low + 3, low + 1, low});
-        }
-    }
-    context.batcher.Draw(vertices, indices, sprite, state);
+    context.batcher.DrawStrip(rect, strip, sprite, state);
 }

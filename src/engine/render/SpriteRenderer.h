@@ -2,7 +2,6 @@
 
 #include "engine/render/Drawable.h"
 #include "engine/render/SpriteField.h"
-#include "engine/render/Vertex.h"
 
 struct DrawState;
 
@@ -26,6 +25,5 @@ public:
 private:
     void DrawAboveLine(const DrawContext& context, const Rect& rect, const DrawState& state);
 
-    std::vector<Vertex> vertices;
-    std::vector<VertexIndex> indices;
+    std::vector<Vec2> strip;
 };
