@@ -269,6 +269,52 @@ const ObjectTemplate* Content::MakeTemplate(const FieldSource& source) {
     return found;
 }
 
+void Content::ForEachText(const std::string& scene, const std::function<void(const std::string&)>& visit) {
+    const auto found = scenes.find(scene);
+    const ContentNode* file = ReadFile("scenes/" + scene + ".yaml");
+    if (found == scenes.end() || file == nullptr) {
+        return;
+    }
+    if (!templateIds) {
+        templateIds = ListIds("templates");
+    }
+    std::map<std::string_view, const ContentNode*> assetNodes;
+    for (const LoadedAsset& loaded : loadedAssets) {
+        assetNodes.emplace(loaded.id, loaded.node);
+    }
+    std::set<std::string_view> followed;
+    std::vector<const ContentNode*> pending;
+    // The project's own objects serve every scene; they come last.
+    if (const ContentNode* project = ReadFile("project.yaml")) {
+        pending.push_back(project);
+    }
+    pending.push_back(file);
+    for (const ContentNode& object : found->second) {
+        pending.push_back(&object);
+    }
+    while (!pending.empty()) {
+        const ContentNode& node = *pending.back();
+        pending.pop_back();
+        if (node.IsScalar()) {
+            visit(node.text);
+            if (const auto asset = assetNodes.find(node.text); asset != assetNodes.end()) {
+                pending.push_back(asset->second);
+                assetNodes.erase(asset);
+            }
+            const auto named = templateIds->find(node.text);
+            if (named != templateIds->end() && followed.insert(*named).second) {
+                const ObjectTemplate* followedTemplate = FindTemplate(*named);
+                if (followedTemplate != nullptr) {
+                    pending.push_back(&followedTemplate->Blueprint());
+                }
+            }
+        }
+        for (const ContentNode& item : node.items) {
+            pending.push_back(&item);
+        }
+    }
+}
+
 const ObjectTemplate& Content::LoadTemplate(const std::string& id) {
     const int earlier = faultCount;
     const ObjectTemplate* found = FindTemplate(id);

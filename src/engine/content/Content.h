@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <set>
 
@@ -87,6 +88,10 @@ public:
     // Null if there is no such file.
     const ContentNode* ReadFile(const std::string& relativePath);
 
+    // Gives every text in a loaded scene's objects, and in the templates that these name, and in those that the
+    // templates name, and so on: whatever the scene may show is named among them. Loads the templates found.
+    void ForEachText(const std::string& scene, const std::function<void(const std::string&)>& visit);
+
     // Starts parsing the scenes and templates on another thread, so that a scene's first load need not. A file that is
     // read before its turn is parsed by the reader, and one in memory is never taken from there.
     void ParseAhead();
@@ -120,6 +125,7 @@ private:
     std::vector<const ObjectTemplate*> loadedTemplates;
     std::map<std::string, std::vector<ContentNode>> scenes;
     std::set<std::string> nestedTemplates;
+    std::optional<std::set<std::string>> templateIds;
     std::vector<std::string> layers;
     std::set<std::string> faults;
     int faultCount = 0;

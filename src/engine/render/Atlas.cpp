@@ -1,5 +1,7 @@
 #include "engine/render/Atlas.h"
 
+#include "engine/render/DriverTime.h"
+
 #include <GLES3/gl3.h>
 
 #include <bit>
@@ -82,24 +84,37 @@ const AtlasRegion* Atlas::Find(Key key) {
     return &known.entry->region;
 }
 
-const AtlasRegion& Atlas::Add(Key key, const Picture& picture) {
-    const Vec2Int size(PaddedSide(picture.size.x), PaddedSide(picture.size.y));
-    const int area = size.x * size.y;
-    const bool isBackdrop = area > SmallestBackdropArea && picture.IsOpaque();
-    const bool alone = isBackdrop || area > LargestSharedArea || size.x > pageSize.x || size.y > heightLimit / 4;
-    const unsigned ownTexture = alone ? CreateTexture(size) : 0;
-    const Vec2Int at = alone ? Vec2Int(0) : Reserve(size);
+AtlasPicture::AtlasPicture(const Picture& picture)
+    : size(picture.size),
+      padded(picture.Extruded(Margin, {PaddedSide(size.x), PaddedSide(size.y)})),
+      halved(padded.Halved()) {
+    const int area = padded.size.x * padded.size.y;
+    isBackdrop = area > SmallestBackdropArea && picture.IsOpaque();
+    if (area > SmallestOutlinedArea && !isBackdrop) {
+        outline = TraceOutline(picture, Margin + 1);
+    }
+    if (outline && area > SmallestProfiledArea) {
+        profile = TraceProfile(picture, Margin + 1, *outline);
+    }
+}
 
-    const Picture padded = picture.Extruded(Margin, size);
-    glBindTexture(GL_TEXTURE_2D, TextureOf(ownTexture));
-    Write(0, at, padded);
-    Write(1, at / 2, padded.Halved());
+const AtlasRegion& Atlas::Add(Key key, const AtlasPicture& picture) {
+    const Vec2Int size = picture.padded.size;
+    const int area = size.x * size.y;
+    const bool alone =
+        picture.isBackdrop || area > LargestSharedArea || size.x > pageSize.x || size.y > heightLimit / 4;
+    const Vec2Int at = alone ? Vec2Int(0) : Reserve(size);
+    unsigned ownTexture = 0;
+    {
+        const DriverTime time(driverSeconds);
+        ownTexture = alone ? CreateTexture(size) : 0;
+        glBindTexture(GL_TEXTURE_2D, TextureOf(ownTexture));
+        Write(0, at, picture.padded);
+        Write(1, at / 2, picture.halved);
+    }
 
     const Rect uv{at + Margin + Vec2Int(0, picture.size.y), {picture.size.x, -picture.size.y}};
-    const auto outline = area > SmallestOutlinedArea && !isBackdrop ? TraceOutline(picture, Margin + 1) : std::nullopt;
-    const auto profile =
-        outline && area > SmallestProfiledArea ? TraceProfile(picture, Margin + 1, *outline) : std::nullopt;
-    Entry& entry = entries[key] = {{ownTexture, uv, isBackdrop, outline, profile}, area, frame};
+    Entry& entry = entries[key] = {{ownTexture, uv, picture.isBackdrop, picture.outline, picture.profile}, area, frame};
     RecentOf(key) = {key, &entry};
     return entry.region;
 }
@@ -134,6 +149,7 @@ void Atlas::FitPage() {
     if (height == pageSize.y) {
         return;
     }
+    const DriverTime time(driverSeconds);
     const unsigned old = std::exchange(page, CreateTexture({pageSize.x, height}));
     if (old != 0) {
         Copy(old, page, {pageSize.x, std::min(height, pageSize.y)});

@@ -19,6 +19,20 @@ struct AtlasRegion {
     std::optional<Profile> profile;
 };
 
+// A picture made ready for the atlas: padded, halved for the smaller level, and outlined. It needs no GL, so any thread
+// may make one.
+struct AtlasPicture {
+    explicit AtlasPicture(const Picture& picture);
+
+    // The picture's own, without the padding.
+    Vec2Int size;
+    Picture padded;
+    Picture halved;
+    bool isBackdrop = false;
+    std::optional<Outline> outline;
+    std::optional<Profile> profile;
+};
+
 // The pictures now in video memory. Sprites and glyphs are packed into one growing page as they are first drawn, so a
 // screen pays only for what it shows and takes few draw calls. (Choosing among eight textures in the shader makes
 // software GL four times slower.) A very large picture gets a texture of its own, released once it is out of use.
@@ -32,7 +46,11 @@ public:
     Atlas& operator=(const Atlas&) = delete;
 
     const AtlasRegion* Find(Key key);
-    const AtlasRegion& Add(Key key, const Picture& picture);
+    const AtlasRegion& Add(Key key, const AtlasPicture& picture);
+    const AtlasRegion& Add(Key key, const Picture& picture) { return Add(key, AtlasPicture(picture)); }
+
+    // Where the time spent in GL calls is added up; otherwise it is not.
+    void CountDriverTimeIn(double* seconds) { driverSeconds = seconds; }
 
     // Whether the page might not take another picture until it is cleared.
     bool IsFull() const;
@@ -69,4 +87,5 @@ private:
     // How far down each column of cells is filled.
     std::vector<int> skyline;
     int frame = 0;
+    double* driverSeconds = nullptr;
 };

@@ -1,8 +1,8 @@
 #include "engine/render/Batcher.h"
 
 #include "engine/core/Log.h"
-#include "engine/platform/ThreadClock.h"
 #include "engine/render/BatchShader.h"
+#include "engine/render/DriverTime.h"
 
 #include <GLES3/gl3.h>
 
@@ -16,17 +16,6 @@ struct BatchVertex {
     Vec2 uv;
     Color32 color;
     std::uint8_t fog = 0;
-};
-
-// Adds the time until it ends to the driver's account.
-class DriverTime {
-public:
-    explicit DriverTime(DrawStatistics& statistics) : statistics(statistics) {}
-    ~DriverTime() { statistics.driverSeconds += ThreadSeconds() - start; }
-
-private:
-    DrawStatistics& statistics;
-    double start = ThreadSeconds();
 };
 
 void DeclareAttribute(unsigned index, int count, GLenum type, bool normalized, std::size_t offset) {
@@ -59,6 +48,7 @@ struct Batcher::Device {
 };
 
 Batcher::Batcher() : device(std::make_unique<Device>()) {
+    atlas.CountDriverTimeIn(&statistics.driverSeconds);
     glGenBuffers(2, device->buffers.data());
     glBindBuffer(GL_ARRAY_BUFFER, device->buffers[0]);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, device->buffers[1]);
@@ -85,14 +75,16 @@ void Batcher::BeginFrame(Vec2 size) {
 
 void Batcher::EndFrame() {
     Flush();
-    const DriverTime time(statistics);
-    glFlush();
+    {
+        const DriverTime time(&statistics.driverSeconds);
+        glFlush();
+    }
     atlas.EndFrame();
 }
 
 void Batcher::Clear(Color color) {
     Flush();
-    const DriverTime time(statistics);
+    const DriverTime time(&statistics.driverSeconds);
     glClearColor(color.r, color.g, color.b, 1);
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
@@ -122,7 +114,7 @@ void Batcher::SetDepthMode(DepthMode mode) {
     depthMode = mode;
     if (mode == DepthMode::TestAndWrite && !std::exchange(viewUsesDepth, true) && !std::exchange(depthIsClear, false)) {
         Flush();
-        const DriverTime time(statistics);
+        const DriverTime time(&statistics.driverSeconds);
         glDepthMask(GL_TRUE);
         glClear(GL_DEPTH_BUFFER_BIT);
     }
@@ -318,7 +310,7 @@ void Batcher::PopMask() {
 
 void Batcher::ReleaseTextures() {
     Flush();
-    const DriverTime time(statistics);
+    const DriverTime time(&statistics.driverSeconds);
     atlas.Clear();
 }
 
@@ -336,16 +328,21 @@ Picture Batcher::ReadPixels() {
 
 const AtlasRegion& Batcher::Region(const Sprite* sprite) {
     sprite = sprite != nullptr ? sprite : &Sprite::White();
-    return Region(reinterpret_cast<std::uintptr_t>(sprite), [sprite] {
-        Picture picture = Picture::Blank({2, 2}, Color32{});
-        if (!sprite->bakedFile.empty()) {
-            Log::Guard([&] { picture = Picture::LoadQoi(sprite->bakedFile); });
-        }
-        return picture;
-    });
+    const auto key = reinterpret_cast<std::uintptr_t>(sprite);
+    if (const AtlasRegion* region = atlas.Find(key)) {
+        return *region;
+    }
+    if (std::optional<AtlasPicture> decoded = decoder.Take(*sprite)) {
+        return Upload(key, *decoded);
+    }
+    Picture picture = Picture::Blank({2, 2}, Color32{});
+    if (!sprite->bakedFile.empty()) {
+        Log::Guard([&] { picture = Picture::LoadQoi(sprite->bakedFile); });
+    }
+    return Upload(key, AtlasPicture(picture));
 }
 
-const AtlasRegion& Batcher::Upload(Atlas::Key key, const Picture& picture) {
+const AtlasRegion& Batcher::Upload(Atlas::Key key, const AtlasPicture& picture) {
     if (atlas.IsFull()) {
         ReleaseTextures();
     }
@@ -355,7 +352,7 @@ const AtlasRegion& Batcher::Upload(Atlas::Key key, const Picture& picture) {
 void Batcher::Flush() {
     const GLenum stencilChange = std::exchange(device->stencilChange, GL_KEEP);
     if (!device->indices.empty()) {
-        const DriverTime time(statistics);
+        const DriverTime time(&statistics.driverSeconds);
         const bool isMask = stencilChange != GL_KEEP;
         device->shader.Use(fog, isMask);
         glBindTexture(GL_TEXTURE_2D, atlas.TextureOf(device->ownTexture));

@@ -3,6 +3,7 @@
 #include "engine/render/Atlas.h"
 #include "engine/render/Fog.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteDecoder.h"
 #include "engine/render/Vertex.h"
 
 #include <span>
@@ -67,8 +68,11 @@ public:
     template <class Paint>
     const AtlasRegion& Region(Atlas::Key key, const Paint& paint) {
         const AtlasRegion* region = atlas.Find(key);
-        return region != nullptr ? *region : Upload(key, paint());
+        return region != nullptr ? *region : Upload(key, AtlasPicture(paint()));
     }
+
+    // Decodes the sprites that are about to be shown.
+    SpriteDecoder& Decoder() { return decoder; }
 
     // Empties video memory, for when what is on screen changes wholesale.
     void ReleaseTextures();
@@ -100,11 +104,12 @@ private:
                    const DrawState& state);
     // Adds what the occluders from this one on leave of the piece to the shape.
     void Cut(const Piece& piece, std::size_t occluder, const Mat4& matrix);
-    const AtlasRegion& Upload(Atlas::Key key, const Picture& picture);
+    const AtlasRegion& Upload(Atlas::Key key, const AtlasPicture& picture);
     void Flush();
 
     std::unique_ptr<Device> device;
     Atlas atlas;
+    SpriteDecoder decoder;
     DrawStatistics statistics;
     Vec2 screenSize;
     Mat4 view{1};

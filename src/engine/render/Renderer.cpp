@@ -1,5 +1,6 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/content/Content.h"
 #include "engine/core/Screen.h"
 #include "engine/platform/ThreadClock.h"
 #include "engine/platform/Window.h"
@@ -9,17 +10,37 @@
 #include "engine/render/DebugLines.h"
 #include "engine/render/Occluder.h"
 #include "engine/render/SortingGroup.h"
+#include "engine/render/SpriteLibrary.h"
 #include "engine/scene/SceneManager.h"
 
 #include <malloc.h>
 
 Renderer::Renderer() {
     Listen(Engine::Phase(FramePhase::Draw), &Renderer::RunFrame);
-    Listen(SceneManager::Get().onSceneLoading, [this] {
+    Listen(SceneManager::Get().onSceneLoading, [this](const std::string& scene) {
         Fog::Current() = {};
         sceneIsArriving = SceneManager::Get().ActiveScene() != nullptr;
+        DecodeAhead(scene);
     });
     Listen(SceneManager::Get().onSceneUnloaded, [this] { sceneWasUnloaded = true; });
+}
+
+// The sprites of the scene before have gone from the atlas with it.
+void Renderer::DecodeAhead(const std::string& scene) const {
+    auto* window = Engine::Find<Window>();
+    if (window == nullptr || !drawing) {
+        return;
+    }
+    SpriteDecoder& decoder = window->GetBatcher().Decoder();
+    decoder.Forget();
+    const auto& sprites = Engine::Service<SpriteLibrary>();
+    Log::Guard([&] {
+        Content::Get().ForEachText(scene, [&](const std::string& text) {
+            if (const Sprite* sprite = sprites.Find(text)) {
+                decoder.Want(*sprite);
+            }
+        });
+    });
 }
 
 void Renderer::RunFrame() {

@@ -33,6 +33,7 @@ private:
         std::size_t index = 0;
     };
 
+    void DecodeAhead(const std::string& scene) const;
     void RunFrame();
     void Draw(Batcher& batcher);
     void DrawCamera(Batcher& batcher, const Camera& camera);
