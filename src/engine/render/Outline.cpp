@@ -46,8 +46,8 @@ constexpr float LeastGain = 0.95F;
 float Area(std::span<const Vec2> polygon) {
     float twice = 0;
     for (std::size_t i = 0; i < polygon.size(); ++i) {
-        const Vec2 a = polygon[i];
-        const Vec2 b = polygon[(i + 1) % polygon.size()];
+        const Vec2& a = polygon[i];
+        const Vec2& b = polygon[(i + 1) % polygon.size()];
         twice += a.x * b.y - b.x * a.y;
     }
     return std::abs(twice) / 2;
