@@ -15,6 +15,8 @@ struct AtlasRegion {
     bool isBackdrop = false;
     // Only for a picture that is large enough to gain by it.
     std::optional<Outline> outline;
+    // In place of the outline, where that would leave much more.
+    std::optional<Profile> profile;
 };
 
 // A picture made ready for the atlas: padded, halved for the smaller level, and outlined. It needs no GL, so any thread
@@ -28,6 +30,7 @@ struct AtlasPicture {
     Picture halved;
     bool isBackdrop = false;
     std::optional<Outline> outline;
+    std::optional<Profile> profile;
 };
 
 // The pictures now in video memory. Sprites and glyphs are packed into one growing page as they are first drawn, so a

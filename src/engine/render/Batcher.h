@@ -71,7 +71,15 @@ public:
     // The same for vertices that stay as they are while `version` does, which is never 0.
     void Draw(std::span<const Vertex> vertices, std::span<const VertexIndex> indices, const AtlasRegion& region,
               const DrawState& state, KeptTriangles& kept, std::uint64_t version);
+    // Draws only what shows of the sprite, as its atlas region outlines it.
     void DrawRect(const Rect& rect, const Sprite* sprite, const DrawState& state = {});
+    // A strip of quads over part of a rect, in fractions of it: a point on the strip's bottom edge and one on its top,
+    // in turn from left to right.
+    void DrawStrip(const Rect& rect, std::span<const Vec2> strip, const Sprite* sprite, const DrawState& state);
+
+    // Until the next view, DrawRect and DrawStrip leave out what lies behind these rects of the screen: something
+    // opaque that is drawn over everything later, such as an interface panel. In pixels from the bottom-left corner.
+    void SetOccluders(std::span<const Rect> screenRects);
 
     // Until the matching pop, drawing shows only inside these triangles, where the sprite is at least half opaque.
     // Masks nest.
@@ -106,7 +114,23 @@ public:
 private:
     struct Device;
 
+    // A convex polygon, as the occluders cut it.
+    struct Piece {
+        // The part on the positive side of a plane in the drawing's own space.
+        Piece Keep(const Vec4& plane) const;
+
+        std::array<Vertex, 24> corners;
+        std::size_t count = 0;
+    };
+    // One more occluder could give a piece more corners than it holds.
+    static constexpr std::size_t MaxOccluders = 4;
+
     const AtlasRegion& Region(const Sprite* sprite);
+    // A strip as for DrawStrip, or else a convex polygon.
+    void DrawShape(const Rect& rect, std::span<const Vec2> points, bool isStrip, const AtlasRegion& region,
+                   const DrawState& state);
+    // Adds what the occluders from this one on leave of the piece to the shape.
+    void Cut(const Piece& piece, std::size_t occluder, const Mat4& matrix);
     const AtlasRegion& Upload(Atlas::Key key, const AtlasPicture& picture);
     // Starts a new batch if these triangles need one, and adds their indices.
     void AddIndices(std::span<const Vertex> vertices, std::span<const VertexIndex> indices, const AtlasRegion& region,
@@ -128,4 +152,8 @@ private:
     bool viewUsesDepth = false;
     // The bounds of each open mask, in clip space.
     std::vector<Rect> masks;
+    // In clip space.
+    std::vector<Rect> occluders;
+    std::vector<Vertex> shapeVertices;
+    std::vector<VertexIndex> shapeIndices;
 };

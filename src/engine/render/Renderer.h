@@ -40,6 +40,8 @@ private:
 
     std::vector<Camera*> cameras;
     std::vector<Queued> queue;
+    // Where the interface hides the world in this frame.
+    std::vector<Rect> occluders;
     DrawStatistics statistics;
     bool drawing = true;
     bool sceneIsArriving = false;

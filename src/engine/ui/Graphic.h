@@ -18,6 +18,7 @@ public:
 
     // Multiplies the colour without touching it; controls show their state with this.
     void SetTint(Color value) { tint = value; }
+    Color GetTint() const { return tint; }
 
     // Off unless authored, or switched on by a control on the same object.
     virtual bool RaycastTarget() const { return raycastTarget; }

@@ -3,10 +3,13 @@
 #include "Pixels.h"
 #include "engine/core/Screen.h"
 #include "engine/platform/Window.h"
+#include "engine/render/ActiveList.h"
 #include "engine/render/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DebugLabel.h"
 #include "engine/render/DebugLines.h"
+#include "engine/render/Occluder.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "support/EngineTest.h"
@@ -91,6 +94,70 @@ TEST_F(RendererTest, SpritesGoByOrderThenDepthAndGroupsStayTogether) {
 
     Spawn("{position: [0, 0, 4], SpriteRenderer: {sprite: white, color: '#0000FF', order: 1}}");
     EXPECT_TRUE(Shows(Capture(), middle, Blue));
+}
+
+// The sprite covers 50 to 150 both ways, from the picture's bottom-left corner.
+TEST_F(RendererTest, ASpriteLeavesOutWhatLiesBelowItsHiddenLineAndFlipsItWithThePicture) {
+    auto& sprite = Spawn<SpriteRenderer>(
+        "{scale: 10, SpriteRenderer: {sprite: white, color: '#FF0000', hiddenBelow: [[0, 0.1], [0.5, 0.6], [1, 0]]}}");
+    const struct {
+        Vec2Int point;
+        bool shows;
+    } cases[] = {{{100, 140}, true}, {{100, 115}, true}, {{100, 100}, false}, {{60, 75}, true},
+                 {{60, 65}, false},  {{140, 65}, true},  {{140, 56}, false},  {{80, 52}, false}};
+    for (const bool flipped : {false, true}) {
+        sprite.flipX = flipped;
+        const Picture picture = Capture();
+        for (const auto& [point, shows] : cases) {
+            const Vec2Int at = flipped ? Vec2Int(200 - point.x, point.y) : point;
+            EXPECT_TRUE(Shows(picture, at, shows ? Red : Color::Black())) << at.x << ", " << at.y;
+        }
+    }
+}
+
+// Stands for an opaque panel of the interface.
+class FixedOccluder : public ScreenOccluder {
+public:
+    explicit FixedOccluder(const Rect& rect) : rect(rect) { ActiveList<ScreenOccluder>::Add(this); }
+    FixedOccluder(const FixedOccluder&) = delete;
+    FixedOccluder& operator=(const FixedOccluder&) = delete;
+    ~FixedOccluder() { ActiveList<ScreenOccluder>::Remove(this); }
+
+    std::optional<Rect> HiddenRect() const override { return rect; }
+
+private:
+    Rect rect;
+};
+
+TEST_F(RendererTest, SpritesLeaveOutWhatAnOccluderHidesToThePixel) {
+    // Tilted away, with outlined art, and with a strip of its own.
+    Spawn("{rotation: [50, 20, 0], scale: 10, SpriteRenderer: {sprite: white, color: '#FF0000'}}");
+    auto& strip = Spawn<SpriteRenderer>("{position: [1.5, 0, -1], scale: 2, SpriteRenderer: {sprite: white, color: "
+                                        "'#0000FF', order: 1, hiddenBelow: [[0, 0], [1, 0.5]]}}");
+    const Picture whole = Capture();
+    const FixedOccluder panel({{85, 85}, {30, 30}});
+    const Picture cut = Capture();
+    int shown = 0;
+    for (int y = 0; y < 200; ++y) {
+        for (int x = 0; x < 200; ++x) {
+            const bool isHidden = x >= 85 && x < 115 && y >= 85 && y < 115;
+            if (!isHidden) {
+                ASSERT_EQ(cut.At({x, y}), whole.At({x, y})) << x << ", " << y;
+            }
+            shown += !isHidden && cut.At({x, y}).r > 0;
+        }
+    }
+    EXPECT_GT(shown, 3000);
+    EXPECT_TRUE(Shows(cut, {100, 100}, Color::Black()));
+    EXPECT_TRUE(Shows(cut, {87, 112}, Color::Black()));
+
+    // What lies wholly behind it is not drawn at all.
+    strip.Object().GetTransform().SetPosition({0, 0, -1});
+    RunFrames();
+    const int triangles = Renderer::Get().Statistics().triangles;
+    strip.Object().SetActive(false);
+    RunFrames();
+    EXPECT_EQ(Renderer::Get().Statistics().triangles, triangles);
 }
 
 TEST_F(RendererTest, ACubeHidesWhatIsBehindItButNotWhatAnOverlayCameraSees) {
