@@ -55,7 +55,8 @@ Task<> UIFlyByHelper::Give(Ref<Transform> source, PlayerInventoryCurrencyObject*
     }
     const auto underWay = std::make_shared<int>(std::max(amount, 0));
     for (int i = 0; i < amount; ++i) {
-        flights.push_back({&flybyFactory->Create(currency->Icon(), *parent, *source, *target), currency, underWay});
+        flights.push_back(
+            {&flybyFactory->Create(currency->Icon(), *parent, *source, *target), parent.Get(), currency, underWay});
     }
     if (!flights.empty() && !std::exchange(flying, true)) {
         Start(Fly());
@@ -84,13 +85,12 @@ void UIFlyByHelper::Step(float seconds) {
     ParentSpace space;
     std::erase_if(flights, [&](const Flight& flight) {
         // An icon that went with its scene has been paid for by Settle.
-        if (flight.icon) {
-            const Transform* above = flight.icon->GetTransform().Parent();
-            if (above != spaceOwner && above != nullptr) {
-                space = ParentSpace::Of(*above);
-                spaceOwner = above;
+        if (UIFlyByItem* icon = flight.icon.Get()) {
+            if (flight.above != spaceOwner) {
+                space = ParentSpace::Of(*flight.above);
+                spaceOwner = flight.above;
             }
-            if (!flight.icon->Advance(seconds, space)) {
+            if (!icon->Advance(seconds, space)) {
                 return false;
             }
             const auto counted = std::ranges::find(arrivals, flight.currency, &Arrivals::currency);

@@ -33,6 +33,8 @@ public:
 private:
     struct Flight {
         Ref<UIFlyByItem> icon;
+        // The icon's parent, which lives at least as long as the icon.
+        const Transform* above;
         PlayerInventoryCurrencyObject* currency;
         // The icons of its Give that are still under way.
         std::shared_ptr<int> underWay;

@@ -62,7 +62,7 @@ void UnlockableSpellContainer::Set(SignalBus& bus, SpellInventoryItemObjectBase&
     subscriptions.push_back(Subscribe(spell->onAmountUpdated, &UnlockableSpellContainer::Refresh));
     // Buying one spell may put the price of its neighbours out of reach.
     if (PlayerInventoryItemObject* currency = spell->UnlockCost().ItemObject()) {
-        subscriptions.push_back(Subscribe(currency->onAmountUpdated, &UnlockableSpellContainer::RefreshIfChanged));
+        subscriptions.push_back(Subscribe(currency->onAmountUpdated, [this] { RefreshIfChanged(); }));
     }
     Refresh();
 }
