@@ -1,7 +1,9 @@
 #include "engine/core/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Occluder.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/ScrollRect.h"
 #include "engine/ui/controls/Toggle.h"
@@ -151,6 +153,26 @@ TEST_F(InterfaceTest, ImageMeshesKeepBordersAndCutFills) {
     EXPECT_FALSE(sliced.IsDirty());
     sliced.GetRectTransform().SetSizeDelta({10, 10});
     EXPECT_TRUE(sliced.IsDirty());
+}
+
+TEST_F(InterfaceTest, AnOccluderHidesItsRectLessItsInsetsOnlyWhileItsGraphicIsDrawnInFull) {
+    SceneObject& canvas = Show("{name: Fade, rect: stretch, CanvasGroup: {}, children: [{name: Panel, rect: {anchor: "
+                               "bottom-left, pivot: 0, pos: [100, 200], size: [400, 300]}, Image: {}, Occluder: "
+                               "{insets: [10, 20, 30, 40]}}]}");
+    const auto& occluder = Get<Occluder>(canvas, "Fade/Panel");
+    Screen::Resize({960, 540});
+    RunFrames();
+    EXPECT_EQ(occluder.HiddenRect(), (Rect{{55, 120}, {180, 120}}));
+
+    auto& image = Get<Image>(canvas, "Fade/Panel");
+    image.SetAlpha(0.99F);
+    EXPECT_FALSE(occluder.HiddenRect());
+    image.SetAlpha(1);
+    Get<CanvasGroup>(canvas, "Fade").SetAlpha(0.5F);
+    EXPECT_FALSE(occluder.HiddenRect());
+    Get<CanvasGroup>(canvas, "Fade").SetAlpha(1);
+    Get<RectTransform>(canvas, "Fade/Panel").SetLocalRotation(Quat(Vec3(0, 0, 0.3F)));
+    EXPECT_FALSE(occluder.HiddenRect());
 }
 
 } // namespace

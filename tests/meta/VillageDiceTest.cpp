@@ -1,12 +1,17 @@
 #include "allocations/Allocations.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/preferences/Preferences.h"
 #include "foundation/data/dice/MetaDie.h"
 #include "foundation/data/dice/PlayerDiceArray.h"
+#include "foundation/data/inventory/InventoryItems.h"
 #include "foundation/data/inventory/PlayerInventoryItemObject.h"
 #include "meta/dice/MetaDiceAllocation.h"
 #include "meta/dice/MetaDiceReceptacle.h"
 #include "meta/dice/MetaDiceTray.h"
+#include "meta/flyby/UIFlyByHelper.h"
 #include "meta/flyby/UIFlyByItem.h"
+#include "playtest/bot/Hands.h"
 #include "support/VillageTest.h"
 
 #include <gmock/gmock.h>
@@ -175,6 +180,34 @@ TEST_F(VillageDiceTest, EveryUnitInTheAirIsCreditedOnceHoweverTheVillageEnds) {
             EXPECT_EQ(StoredDice(), dice - 1);
         }
     }
+}
+
+TEST_F(VillageDiceTest, CoinsThatLandInTheSameFrameAreEachCountedOnceShownAndKept) {
+    constexpr int Coins = 30;
+    OpenVillage({.amounts = {{"Gold", 0}}});
+    auto& helper = Hands::Read<UI::Utilities::UIFlyByHelper>();
+    auto& gold = Asset<PlayerInventoryCurrencyObject>("items/Gold");
+    const auto inTheAir = [] { return Engine::Service<Preferences>().GetInt("InFlightGold"); };
+    int owned = 0;
+    // At these speeds a frame lasts long enough for every coin to land in it, or for a few of them to.
+    for (const float speed : {120.0F, 40.0F}) {
+        SCOPED_TRACE(speed);
+        helper.Start(helper.Give(helper.Parent(), &gold, Coins));
+        owned += Coins;
+        Time::SetScale(speed);
+        for (int frame = 0; frame < 5; ++frame) {
+            game->Step();
+            EXPECT_EQ(gold.Amount() + inTheAir(), owned);
+            EXPECT_TRUE(Shows(fmt::format("\"{}\"", gold.Amount())));
+        }
+        Time::SetScale(1);
+        EXPECT_EQ(gold.Amount(), owned);
+        EXPECT_EQ(inTheAir(), 0);
+        EXPECT_TRUE(Sight::All<UI::Utilities::UIFlyByItem>().empty());
+    }
+    game->KillAndRestart();
+    AwaitVillage();
+    EXPECT_EQ(Amount("items/Gold"), owned);
 }
 
 TEST_F(VillageDiceTest, NeitherAnIdleVillageNorFlyingIconsAllocate) {

@@ -3,6 +3,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/Occluder.h"
 #include "engine/ui/UILine.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/ScrollRect.h"
@@ -11,7 +12,7 @@
 #include "engine/ui/layout/LayoutGroups.h"
 
 void AddInterfaceTypes(TypeRegistry& types) {
-    types.Add<Canvas, CanvasGroup, EventSystem, Mask>();
+    types.Add<Canvas, CanvasGroup, EventSystem, Mask, Occluder>();
     types.Add<HitArea, Image, Label, RichText, UILine>();
     types.Add<ContentSizeFitter, GridLayoutGroup, HorizontalLayoutGroup, LayoutElement, VerticalLayoutGroup>();
     types.Add<Button, Scrollbar, ScrollRect, Slider, Toggle, ToggleGroup>();

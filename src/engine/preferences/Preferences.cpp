@@ -132,7 +132,12 @@ void Preferences::Change(std::string_view key, std::optional<StoredValue> value)
 }
 
 void Preferences::Put(std::string_view key, std::optional<StoredValue> value) {
-    const std::string& name = *unsaved.emplace(key).first;
+    // Looked up first, since an emplace makes a node even for a key that is there already.
+    auto known = unsaved.find(key);
+    if (known == unsaved.end()) {
+        known = unsaved.emplace(key).first;
+    }
+    const std::string& name = *known;
     if (value) {
         values.insert_or_assign(name, std::move(*value));
     } else {

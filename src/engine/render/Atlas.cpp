@@ -20,6 +20,7 @@ constexpr int Margin = 2;
 constexpr int LargestSharedArea = 1'200'000;
 constexpr int SmallestBackdropArea = 400'000;
 constexpr int SmallestOutlinedArea = 8000;
+constexpr int SmallestProfiledArea = 400'000;
 constexpr int FramesKept = 300;
 
 unsigned CreateTexture(Vec2Int size) {
@@ -92,6 +93,9 @@ AtlasPicture::AtlasPicture(const Picture& picture)
     if (area > SmallestOutlinedArea && !isBackdrop) {
         outline = TraceOutline(picture, Margin + 1);
     }
+    if (outline && area > SmallestProfiledArea) {
+        profile = TraceProfile(picture, Margin + 1, *outline);
+    }
 }
 
 const AtlasRegion& Atlas::Add(Key key, const AtlasPicture& picture) {
@@ -110,7 +114,7 @@ const AtlasRegion& Atlas::Add(Key key, const AtlasPicture& picture) {
     }
 
     const Rect uv{at + Margin + Vec2Int(0, picture.size.y), {picture.size.x, -picture.size.y}};
-    Entry& entry = entries[key] = {{ownTexture, uv, picture.isBackdrop, picture.outline}, area, frame};
+    Entry& entry = entries[key] = {{ownTexture, uv, picture.isBackdrop, picture.outline, picture.profile}, area, frame};
     RecentOf(key) = {key, &entry};
     return entry.region;
 }
@@ -168,6 +172,7 @@ void Atlas::Clear() {
     entries.clear();
     recent.fill({});
     std::ranges::fill(skyline, 0);
+    ++clears;
 }
 
 void Atlas::EndFrame() {

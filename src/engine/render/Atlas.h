@@ -15,6 +15,8 @@ struct AtlasRegion {
     bool isBackdrop = false;
     // Only for a picture that is large enough to gain by it.
     std::optional<Outline> outline;
+    // In place of the outline, where that would leave much more.
+    std::optional<Profile> profile;
 };
 
 // A picture made ready for the atlas: padded, halved for the smaller level, and outlined. It needs no GL, so any thread
@@ -28,6 +30,7 @@ struct AtlasPicture {
     Picture halved;
     bool isBackdrop = false;
     std::optional<Outline> outline;
+    std::optional<Profile> profile;
 };
 
 // The pictures now in video memory. Sprites and glyphs are packed into one growing page as they are first drawn, so a
@@ -53,6 +56,8 @@ public:
     // Whether the page might not take another picture until it is cleared.
     bool IsFull() const;
     void Clear();
+    // Counts the clearings, after which every picture has to be found again.
+    int Clears() const { return clears; }
     void EndFrame();
 
     unsigned TextureOf(unsigned ownTexture) const { return ownTexture != 0 ? ownTexture : page; }
@@ -85,5 +90,6 @@ private:
     // How far down each column of cells is filled.
     std::vector<int> skyline;
     int frame = 0;
+    int clears = 0;
     double* driverSeconds = nullptr;
 };

@@ -10,14 +10,6 @@ namespace {
 
 constexpr Rect WholeClipSpace{{-1, -1}, {2, 2}};
 
-// A vertex in clip space with a premultiplied colour. With no alpha it adds to what lies beneath.
-struct BatchVertex {
-    Vec4 position;
-    Vec2 uv;
-    Color32 color;
-    std::uint8_t fog = 0;
-};
-
 void DeclareAttribute(unsigned index, int count, GLenum type, bool normalized, std::size_t offset) {
     glEnableVertexAttribArray(index);
     // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes the offset as a pointer.
@@ -67,6 +59,7 @@ Batcher::~Batcher() {
 
 void Batcher::BeginFrame(Vec2 size) {
     statistics = {};
+    ++frame;
     screenSize = size;
     masks.clear();
     glViewport(0, 0, static_cast<int>(size.x), static_cast<int>(size.y));
@@ -74,9 +67,10 @@ void Batcher::BeginFrame(Vec2 size) {
 }
 
 void Batcher::EndFrame() {
-    Flush();
     {
+        // One account for the last batch and the flush: each reading of the clock is a call into the kernel.
         const DriverTime time(&statistics.driverSeconds);
+        Submit();
         glFlush();
     }
     atlas.EndFrame();
@@ -98,6 +92,7 @@ void Batcher::SetView(const Mat4& viewProjection, const Fog& viewFog) {
     SetDepthMode(DepthMode::Off);
     view = viewProjection;
     fog = viewFog;
+    occluders.clear();
     viewUsesDepth = false;
 }
 
@@ -126,8 +121,8 @@ void Batcher::Draw(std::span<const Vertex> vertices, std::span<const VertexIndex
     }
 }
 
-void Batcher::Draw(std::span<const Vertex> vertices, std::span<const VertexIndex> indices, const AtlasRegion& region,
-                   const DrawState& state) {
+void Batcher::AddIndices(std::span<const Vertex> vertices, std::span<const VertexIndex> indices,
+                         const AtlasRegion& region, const DrawState& state) {
     const bool blend = !region.isBackdrop || state.additive || state.tint.a < 1 ||
                        std::ranges::any_of(vertices, [](const Vertex& vertex) { return vertex.color.a < 255; });
     if (blend != device->blend || region.ownTexture != device->ownTexture || depthMode != device->depthMode) {
@@ -137,38 +132,175 @@ void Batcher::Draw(std::span<const Vertex> vertices, std::span<const VertexIndex
         device->ownTexture = region.ownTexture;
     }
 
+    std::vector<VertexIndex>& batchIndices = device->indices;
     const auto first = static_cast<VertexIndex>(device->vertices.size());
-    for (const VertexIndex index : indices) {
-        device->indices.push_back(first + index);
-    }
+    const std::size_t indexStart = batchIndices.size();
+    batchIndices.resize(indexStart + indices.size());
+    std::ranges::transform(indices, batchIndices.begin() + static_cast<std::ptrdiff_t>(indexStart),
+                           [first](VertexIndex index) { return first + index; });
+}
+
+void Batcher::Draw(std::span<const Vertex> vertices, std::span<const VertexIndex> indices, const AtlasRegion& region,
+                   const DrawState& state) {
+    AddIndices(vertices, indices, region, state);
+    std::vector<BatchVertex>& batchVertices = device->vertices;
+    const std::size_t first = batchVertices.size();
+    batchVertices.resize(first + vertices.size());
+    BatchVertex* out = batchVertices.data() + first;
     const Mat4 matrix = view * state.matrix;
     // Neighbouring vertices nearly always share their colour.
-    std::optional<Color32> source;
-    Color32 premultiplied;
+    Color32 source = vertices.empty() ? Color32() : vertices.front().color;
+    const auto premultiply = [&state](Color32 vertexColor) {
+        const Color color = vertexColor.ToColor() * state.tint;
+        return Color32::From((color * color.a).WithAlpha(state.additive ? 0 : color.a));
+    };
+    Color32 premultiplied = premultiply(source);
     for (const Vertex& vertex : vertices) {
-        if (std::exchange(source, vertex.color) != vertex.color) {
-            const Color color = vertex.color.ToColor() * state.tint;
-            premultiplied = Color32::From((color * color.a).WithAlpha(state.additive ? 0 : color.a));
+        if (vertex.color != source) {
+            source = vertex.color;
+            premultiplied = premultiply(source);
         }
-        device->vertices.push_back(
-            {matrix * Vec4(vertex.position, 1), region.uv.At(vertex.uv), premultiplied, state.fog});
+        *out++ = {matrix * Vec4(vertex.position, 1), region.uv.At(vertex.uv), premultiplied, state.fog};
     }
 }
 
+void Batcher::Draw(std::span<const Vertex> vertices, std::span<const VertexIndex> indices, const AtlasRegion& region,
+                   const DrawState& state, KeptTriangles& kept, std::uint64_t version) {
+    const Mat4 matrix = view * state.matrix;
+    if (kept.version != version || kept.matrix != matrix || kept.tint != state.tint || kept.uv != region.uv ||
+        kept.additive != state.additive || kept.fog != state.fog || kept.vertices.size() != vertices.size()) {
+        Draw(vertices, indices, region, state);
+        kept.vertices.assign(device->vertices.end() - static_cast<std::ptrdiff_t>(vertices.size()),
+                             device->vertices.end());
+        kept.version = version;
+        kept.matrix = matrix;
+        kept.tint = state.tint;
+        kept.uv = region.uv;
+        kept.additive = state.additive;
+        kept.fog = state.fog;
+        return;
+    }
+    AddIndices(vertices, indices, region, state);
+    device->vertices.insert(device->vertices.end(), kept.vertices.begin(), kept.vertices.end());
+}
+
 void Batcher::DrawRect(const Rect& rect, const Sprite* sprite, const DrawState& state) {
-    static constexpr std::array<VertexIndex, 18> OutlineIndices{0, 1, 2, 2, 3, 4, 4, 5, 6, 6, 7, 0, 0, 2, 4, 4, 6, 0};
+    static constexpr std::array<Vec2, 4> Corners{Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)};
     if (state.tint.a <= 0) {
         return;
     }
     const AtlasRegion& region = Region(sprite);
-    if (!region.outline) {
-        Draw(MakeQuad(rect), QuadIndices, region, state);
+    if (region.profile) {
+        DrawShape(rect, *region.profile, true, region, state);
+    } else if (region.outline) {
+        DrawShape(rect, *region.outline, false, region, state);
+    } else {
+        DrawShape(rect, Corners, false, region, state);
+    }
+}
+
+void Batcher::DrawStrip(const Rect& rect, std::span<const Vec2> strip, const Sprite* sprite, const DrawState& state) {
+    if (state.tint.a > 0 && strip.size() >= 4) {
+        DrawShape(rect, strip, true, Region(sprite), state);
+    }
+}
+
+void Batcher::SetOccluders(std::span<const Rect> screenRects) {
+    occluders.clear();
+    for (const Rect& rect : screenRects.first(std::min(screenRects.size(), MaxOccluders))) {
+        occluders.push_back({rect.min / screenSize * 2.0F - 1.0F, rect.size / screenSize * 2.0F});
+    }
+}
+
+void Batcher::DrawShape(const Rect& rect, std::span<const Vec2> points, bool isStrip, const AtlasRegion& region,
+                        const DrawState& state) {
+    shapeVertices.clear();
+    shapeIndices.clear();
+    const auto corner = [&rect](Vec2 at) { return Vertex{Vec3(rect.At(at), 0), {}, at}; };
+    if (occluders.empty()) {
+        std::ranges::transform(points, std::back_inserter(shapeVertices), corner);
+        const auto count = static_cast<VertexIndex>(points.size());
+        for (VertexIndex i = 0; isStrip && i + 3 < count; i += 2) {
+            shapeIndices.insert(shapeIndices.end(), {i, i + 2, i + 3, i + 3, i + 1, i});
+        }
+        for (VertexIndex i = 1; !isStrip && i + 1 < count; ++i) {
+            shapeIndices.insert(shapeIndices.end(), {0, i, i + 1});
+        }
+    } else if (isStrip) {
+        // Each stretch of a strip is a convex quad of its own.
+        for (std::size_t i = 0; i + 3 < points.size(); i += 2) {
+            Cut(Piece{{corner(points[i]), corner(points[i + 2]), corner(points[i + 3]), corner(points[i + 1])}, 4}, 0,
+                view * state.matrix);
+        }
+    } else {
+        Piece piece;
+        std::ranges::transform(points, piece.corners.begin(), corner);
+        piece.count = points.size();
+        Cut(piece, 0, view * state.matrix);
+    }
+    if (!shapeIndices.empty()) {
+        Draw(shapeVertices, shapeIndices, region, state);
+    }
+}
+
+void Batcher::Cut(const Piece& piece, std::size_t occluder, const Mat4& matrix) {
+    if (piece.count < 3) {
         return;
     }
-    std::array<Vertex, std::tuple_size_v<Outline>> corners;
-    std::ranges::transform(*region.outline, corners.begin(),
-                           [&rect](Vec2 at) { return Vertex{Vec3(rect.At(at), 0), {}, at}; });
-    Draw(corners, OutlineIndices, region, state);
+    if (occluder == occluders.size()) {
+        const auto first = static_cast<VertexIndex>(shapeVertices.size());
+        shapeVertices.insert(shapeVertices.end(), piece.corners.begin(), piece.corners.begin() + piece.count);
+        for (VertexIndex i = 1; i + 1 < piece.count; ++i) {
+            shapeIndices.insert(shapeIndices.end(), {first, first + i, first + i + 1});
+        }
+        return;
+    }
+    // Planes in the drawing's own space, each positive on the side of the screen rect's edge away from it.
+    const Mat4 rows = glm::transpose(matrix);
+    const Rect& hidden = occluders[occluder];
+    const Vec4 left = hidden.min.x * rows[3] - rows[0];
+    const Vec4 right = rows[0] - hidden.Max().x * rows[3];
+    const Vec4 below = hidden.min.y * rows[3] - rows[1];
+    const Vec4 above = rows[1] - hidden.Max().y * rows[3];
+    const auto all = [&piece](const Vec4& plane, auto test) {
+        return std::all_of(piece.corners.begin(), piece.corners.begin() + piece.count,
+                           [&](const Vertex& corner) { return test(glm::dot(plane, Vec4(corner.position, 1))); });
+    };
+    const auto positive = [](float value) { return value >= 0; };
+    const auto negative = [](float value) { return value <= 0; };
+    // Nothing is cut where the piece reaches behind the camera, or keeps to one side of the rect.
+    if (!all(rows[3], [](float w) { return w > 0; }) || all(left, positive) || all(right, positive) ||
+        all(below, positive) || all(above, positive)) {
+        Cut(piece, occluder + 1, matrix);
+        return;
+    }
+    if (all(left, negative) && all(right, negative) && all(below, negative) && all(above, negative)) {
+        return;
+    }
+    Cut(piece.Keep(left), occluder + 1, matrix);
+    Cut(piece.Keep(right), occluder + 1, matrix);
+    const Piece across = piece.Keep(-left).Keep(-right);
+    Cut(across.Keep(below), occluder + 1, matrix);
+    Cut(across.Keep(above), occluder + 1, matrix);
+}
+
+Batcher::Piece Batcher::Piece::Keep(const Vec4& plane) const {
+    Piece kept;
+    for (std::size_t i = 0; i < count; ++i) {
+        const Vertex& from = corners[i];
+        const Vertex& to = corners[(i + 1) % count];
+        const float start = glm::dot(plane, Vec4(from.position, 1));
+        const float end = glm::dot(plane, Vec4(to.position, 1));
+        if (start >= 0) {
+            kept.corners.at(kept.count++) = from;
+        }
+        if ((start >= 0) != (end >= 0)) {
+            const float t = start / (start - end);
+            kept.corners.at(kept.count++) = {glm::mix(from.position, to.position, t), from.color,
+                                             glm::mix(from.uv, to.uv, t)};
+        }
+    }
+    return kept;
 }
 
 void Batcher::PushMask(std::span<const Vertex> vertices, std::span<const VertexIndex> indices, const Sprite* sprite,
@@ -241,9 +373,17 @@ const AtlasRegion& Batcher::Upload(Atlas::Key key, const AtlasPicture& picture) 
 }
 
 void Batcher::Flush() {
+    if (device->indices.empty()) {
+        Submit();
+        return;
+    }
+    const DriverTime time(&statistics.driverSeconds);
+    Submit();
+}
+
+void Batcher::Submit() {
     const GLenum stencilChange = std::exchange(device->stencilChange, GL_KEEP);
     if (!device->indices.empty()) {
-        const DriverTime time(&statistics.driverSeconds);
         const bool isMask = stencilChange != GL_KEEP;
         device->shader.Use(fog, isMask);
         glBindTexture(GL_TEXTURE_2D, atlas.TextureOf(device->ownTexture));

@@ -18,6 +18,26 @@ struct DrawState {
 
 enum class DepthMode { Off, Test, TestAndWrite };
 
+// A vertex in clip space with a premultiplied colour. With no alpha it adds to what lies beneath.
+struct BatchVertex {
+    Vec4 position;
+    Vec2 uv;
+    Color32 color;
+    std::uint8_t fog = 0;
+};
+
+// Triangles as they were last given to the batcher, and what they were drawn with. While none of that changes, they
+// need not be worked out again.
+struct KeptTriangles {
+    std::uint64_t version = 0;
+    Mat4 matrix{0};
+    Color tint;
+    Rect uv;
+    bool additive = false;
+    bool fog = false;
+    std::vector<BatchVertex> vertices;
+};
+
 struct DrawStatistics {
     int drawCalls = 0;
     int triangles = 0;
@@ -48,7 +68,18 @@ public:
               const DrawState& state = {});
     void Draw(std::span<const Vertex> vertices, std::span<const VertexIndex> indices, const AtlasRegion& region,
               const DrawState& state);
+    // The same for vertices that stay as they are while `version` does, which is never 0.
+    void Draw(std::span<const Vertex> vertices, std::span<const VertexIndex> indices, const AtlasRegion& region,
+              const DrawState& state, KeptTriangles& kept, std::uint64_t version);
+    // Draws only what shows of the sprite, as its atlas region outlines it.
     void DrawRect(const Rect& rect, const Sprite* sprite, const DrawState& state = {});
+    // A strip of quads over part of a rect, in fractions of it: a point on the strip's bottom edge and one on its top,
+    // in turn from left to right.
+    void DrawStrip(const Rect& rect, std::span<const Vec2> strip, const Sprite* sprite, const DrawState& state);
+
+    // Until the next view, DrawRect and DrawStrip leave out what lies behind these rects of the screen: something
+    // opaque that is drawn over everything later, such as an interface panel. In pixels from the bottom-left corner.
+    void SetOccluders(std::span<const Rect> screenRects);
 
     // Until the matching pop, drawing shows only inside these triangles, where the sprite is at least half opaque.
     // Masks nest.
@@ -76,6 +107,10 @@ public:
 
     // Empties video memory, for when what is on screen changes wholesale.
     void ReleaseTextures();
+    // Changes whenever video memory has been emptied, and every picture has to be found again.
+    int AtlasClears() const { return atlas.Clears(); }
+    // Counts the frames begun.
+    std::uint64_t Frame() const { return frame; }
     std::size_t TextureBytes() const { return atlas.Bytes(); }
 
     // What has been drawn in this frame.
@@ -87,14 +122,36 @@ public:
 private:
     struct Device;
 
+    // A convex polygon, as the occluders cut it.
+    struct Piece {
+        // The part on the positive side of a plane in the drawing's own space.
+        Piece Keep(const Vec4& plane) const;
+
+        std::array<Vertex, 24> corners;
+        std::size_t count = 0;
+    };
+    // One more occluder could give a piece more corners than it holds.
+    static constexpr std::size_t MaxOccluders = 4;
+
     const AtlasRegion& Region(const Sprite* sprite);
+    // A strip as for DrawStrip, or else a convex polygon.
+    void DrawShape(const Rect& rect, std::span<const Vec2> points, bool isStrip, const AtlasRegion& region,
+                   const DrawState& state);
+    // Adds what the occluders from this one on leave of the piece to the shape.
+    void Cut(const Piece& piece, std::size_t occluder, const Mat4& matrix);
     const AtlasRegion& Upload(Atlas::Key key, const AtlasPicture& picture);
+    // Starts a new batch if these triangles need one, and adds their indices.
+    void AddIndices(std::span<const Vertex> vertices, std::span<const VertexIndex> indices, const AtlasRegion& region,
+                    const DrawState& state);
     void Flush();
+    // Flush without accounting for the driver's time.
+    void Submit();
 
     std::unique_ptr<Device> device;
     Atlas atlas;
     AtlasAhead ahead;
     DrawStatistics statistics;
+    std::uint64_t frame = 0;
     Vec2 screenSize;
     Mat4 view{1};
     Fog fog;
@@ -103,4 +160,8 @@ private:
     bool viewUsesDepth = false;
     // The bounds of each open mask, in clip space.
     std::vector<Rect> masks;
+    // In clip space.
+    std::vector<Rect> occluders;
+    std::vector<Vertex> shapeVertices;
+    std::vector<VertexIndex> shapeIndices;
 };

@@ -10,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/DebugLabel.h"
 #include "engine/render/DebugLines.h"
+#include "engine/render/Occluder.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/scene/SceneManager.h"
@@ -126,6 +127,12 @@ void Renderer::Draw(Batcher& batcher) {
     for (SortingGroup* group : ActiveList<SortingGroup>::All()) {
         group->Gather();
     }
+    occluders.clear();
+    for (const ScreenOccluder* occluder : ActiveList<ScreenOccluder>::All()) {
+        if (const std::optional<Rect> hidden = occluder->HiddenRect()) {
+            occluders.push_back(*hidden);
+        }
+    }
 
     batcher.BeginFrame(Screen::Size());
     if (std::exchange(sceneWasUnloaded, false)) {
@@ -157,6 +164,7 @@ void Renderer::DrawCamera(Batcher& batcher, const Camera& camera) {
 
     batcher.SetView(camera.Projection() * camera.View(), camera.fog ? Fog::Current() : Fog());
     batcher.SetDepthMode(DepthMode::Test);
+    batcher.SetOccluders(occluders);
     for (const Queued& queued : queue) {
         drawables[queued.index]->Draw({batcher, camera, Color::White()});
     }

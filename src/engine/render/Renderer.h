@@ -51,6 +51,8 @@ private:
 
     std::vector<Camera*> cameras;
     std::vector<Queued> queue;
+    // Where the interface hides the world in this frame.
+    std::vector<Rect> occluders;
     DrawStatistics statistics;
     bool drawing = true;
     std::optional<std::unordered_set<std::string>> clipIds;

@@ -15,7 +15,11 @@ constexpr float Slack = 0.01F;
 constexpr int SmallestPixelSize = 6;
 constexpr int LargestPixelSize = 256;
 
-// Where a glyph's picture lies, exactly and in whole pixels from the pen, and its key in the atlas.
+// The atlas lets go of what has not been looked up for a while, so kept glyphs are looked up at least this often.
+// Texts spread their lookups over the second half of it.
+constexpr std::uint64_t LookUpFrames = 128;
+
+// A glyph's box in pixels, the whole pixels painted around it, and its key in the atlas.
 struct GlyphCell {
     Rect exact;
     Rect cell;
@@ -25,12 +29,13 @@ struct GlyphCell {
 GlyphCell CellOf(const Font& font, const Glyph& glyph, const Rect& box, int pixelSize, float outline, bool grown) {
     const Rect exact{box.min * static_cast<float>(pixelSize), box.size * static_cast<float>(pixelSize)};
     const Vec2 corner = glm::floor(exact.min);
+    const Rect cell{corner, glm::ceil(exact.Max()) - corner};
+
     // The top bit keeps these keys apart from those of sprites, which are addresses.
     const auto bits = [](auto value, int shift) { return static_cast<Atlas::Key>(value) << shift; };
-    return {exact,
-            {corner, glm::ceil(exact.Max()) - corner},
-            bits(1, 63) | bits(grown, 62) | bits(font.Id(), 56) | bits(pixelSize, 44) | bits(outline * 10'000, 24) |
-                glyph.index};
+    const Atlas::Key key = bits(1, 63) | bits(grown, 62) | bits(font.Id(), 56) | bits(pixelSize, 44) |
+                           bits(outline * 10'000, 24) | glyph.index;
+    return {exact, cell, key};
 }
 
 // Numbers change in place, so once a digit is painted in a look, the other digits are painted ahead in that look.
@@ -51,16 +56,30 @@ void PaintDigitsAhead(Batcher& batcher, Atlas::Key painted, bool italic, int pix
     }
 }
 
+const AtlasRegion& PaintedRegion(Batcher& batcher, Font& font, const Glyph& glyph, const GlyphCell& cell, int pixelSize,
+                                 float outline, bool grown) {
+    return batcher.Region(cell.key, [&] {
+        PaintDigitsAhead(batcher, cell.key, font.Id() % 2 != 0, pixelSize, outline, grown);
+        return font.Paint(glyph, pixelSize, grown ? outline * static_cast<float>(pixelSize) : 0, cell.cell);
+    });
+}
+
+// The part of a painted cell that the glyph's box covers.
+Rect BoxWithin(const Rect& uv, const GlyphCell& cell) {
+    return {uv.At((cell.exact.min - cell.cell.min) / cell.cell.size), uv.size * cell.exact.size / cell.cell.size};
+}
+
 AtlasRegion GlyphRegion(Batcher& batcher, Font& font, const Glyph& glyph, const Rect& box, int pixelSize, float outline,
                         bool grown) {
-    const GlyphCell place = CellOf(font, glyph, box, pixelSize, outline, grown);
-    AtlasRegion region = batcher.Region(place.key, [&] {
-        PaintDigitsAhead(batcher, place.key, font.Id() % 2 != 0, pixelSize, outline, grown);
-        return font.Paint(glyph, pixelSize, grown ? outline * static_cast<float>(pixelSize) : 0, place.cell);
-    });
-    const Rect& cell = place.cell;
-    region.uv = {region.uv.At((place.exact.min - cell.min) / cell.size), region.uv.size * place.exact.size / cell.size};
+    const GlyphCell cell = CellOf(font, glyph, box, pixelSize, outline, grown);
+    AtlasRegion region = PaintedRegion(batcher, font, glyph, cell, pixelSize, outline, grown);
+    region.uv = BoxWithin(region.uv, cell);
     return region;
+}
+
+// A region whose uvs are already in the atlas.
+AtlasRegion Placed(const AtlasRegion& region) {
+    return {.ownTexture = region.ownTexture, .uv = {{0, 0}, {1, 1}}, .isBackdrop = region.isBackdrop};
 }
 
 } // namespace
@@ -82,6 +101,7 @@ void TextLayout::SetText(std::string_view text, const TextFormat& textFormat, co
     }
     vertices.clear();
     indices.clear();
+    ++layoutVersion;
 }
 
 TextLayout::Shape TextLayout::ShapeOf(const MarkedCharacter& character) const {
@@ -157,6 +177,7 @@ void TextLayout::Arrange(const Rect& rect, const TextOptions& options) {
     Fit(rect.size, options);
     vertices.clear();
     indices.clear();
+    ++layoutVersion;
 
     const auto [row, column] = std::div(static_cast<int>(options.alignment), 3);
     const Vec2 slackShare = Vec2(column, row) / 2.0F;
@@ -186,8 +207,31 @@ void TextLayout::Arrange(const Rect& rect, const TextOptions& options) {
     }
 }
 
-void TextLayout::Draw(Batcher& batcher, const DrawState& state, float pixelScale) const {
-    Draw(batcher, vertices, indices, state, pixelScale);
+void TextLayout::Draw(Batcher& batcher, const DrawState& state, float pixelScale) {
+    Draw(batcher, vertices, indices, state, pixelScale, 0);
+}
+
+int TextLayout::PixelSize(float pixelScale) const {
+    return std::clamp(Math::RoundToInt(fittedSize * pixelScale), SmallestPixelSize, LargestPixelSize);
+}
+
+std::span<const TextLayout::Layer> TextLayout::LayersDrawn() const {
+    static constexpr std::array All{Layer::Shadow, Layer::Outline, Layer::Face};
+    static constexpr std::array Outlined{Layer::Outline, Layer::Face};
+    static constexpr std::array Shadowed{Layer::Shadow, Layer::Face};
+    static constexpr std::array Plain{Layer::Face};
+    if (format.shadow > 0) {
+        return format.outline > 0 ? std::span<const Layer>(All) : Shadowed;
+    }
+    return format.outline > 0 ? std::span<const Layer>(Outlined) : Plain;
+}
+
+DrawState TextLayout::LayerState(DrawState state, Layer layer) const {
+    if (layer != Layer::Face) {
+        const Color color = layer == Layer::Shadow ? format.shadowColor : format.outlineColor;
+        state.tint = color.WithAlpha(color.a * state.tint.a);
+    }
+    return state;
 }
 
 void TextLayout::Draw(Batcher& batcher, std::span<const Vertex> mesh, std::span<const VertexIndex> triangles,
@@ -195,24 +239,83 @@ void TextLayout::Draw(Batcher& batcher, std::span<const Vertex> mesh, std::span<
     if (state.tint.a <= 0) {
         return;
     }
-    const int pixelSize = std::clamp(Math::RoundToInt(fittedSize * pixelScale), SmallestPixelSize, LargestPixelSize);
-    if (format.shadow > 0) {
-        DrawLayer(batcher, mesh, triangles, state, pixelSize, Layer::Shadow);
+    const int pixelSize = PixelSize(pixelScale);
+    for (const Layer layer : LayersDrawn()) {
+        DrawLayer(batcher, mesh, triangles, state, pixelSize, layer);
     }
-    if (format.outline > 0) {
-        DrawLayer(batcher, mesh, triangles, state, pixelSize, Layer::Outline);
-    }
-    DrawLayer(batcher, mesh, triangles, state, pixelSize, Layer::Face);
 }
 
-void TextLayout::DrawLayer(Batcher& batcher, std::span<const Vertex> mesh, std::span<const VertexIndex> triangles,
-                           DrawState state, int pixelSize, Layer layer) const {
-    if (layer != Layer::Face) {
-        const Color color = layer == Layer::Shadow ? format.shadowColor : format.outlineColor;
-        state.tint = color.WithAlpha(color.a * state.tint.a);
+void TextLayout::Draw(Batcher& batcher, std::span<const Vertex> mesh, std::span<const VertexIndex> triangles,
+                      const DrawState& state, float pixelScale, std::uint64_t meshVersion) {
+    if (state.tint.a <= 0) {
+        return;
     }
-    const float drop = layer == Layer::Shadow ? format.shadow * fittedSize : 0;
+    const int pixelSize = PixelSize(pixelScale);
+    if (kept.meshVersion != meshVersion || kept.layoutVersion != layoutVersion || kept.pixelSize != pixelSize ||
+        kept.mesh != mesh.data() || kept.meshSize != mesh.size() || kept.triangleCount != triangles.size()) {
+        // A text is kept only once it has been drawn twice alike: many change every frame, or last only a moment.
+        kept.meshVersion = meshVersion;
+        kept.layoutVersion = layoutVersion;
+        kept.pixelSize = pixelSize;
+        kept.mesh = mesh.data();
+        kept.meshSize = mesh.size();
+        kept.triangleCount = triangles.size();
+        kept.isBuilt = false;
+        Draw(batcher, mesh, triangles, state, pixelScale);
+        return;
+    }
+    if (!kept.isBuilt) {
+        Keep(mesh, triangles);
+    }
+    const std::uint64_t frame = batcher.Frame();
+    const int clears = batcher.AtlasClears();
+    const bool mayHaveMoved = clears != kept.atlasClears || frame >= kept.nextLookUp;
+    const std::span<const Vertex> keptVertices = kept.vertices;
+    for (KeptRun& run : std::span(kept.runs).first(kept.runCount)) {
+        const DrawState layerState = LayerState(state, run.layer);
+        const std::span<KeptCharacter> shown = std::span(kept.characters).subspan(run.begin, run.end - run.begin);
+        if (const KeptCharacter& first = shown.front(); first.isSprite) {
+            batcher.Draw(keptVertices.subspan(first.firstVertex, 4), std::span(QuadIndices).first(first.count),
+                         first.sprite, layerState);
+            continue;
+        }
+        const AtlasRegion& region = shown.front().region;
+        if (mayHaveMoved) {
+            // A glyph that has to be painted may empty the atlas, and so move those looked up before it.
+            for (bool moved = true; moved;) {
+                moved = false;
+                for (KeptCharacter& character : shown) {
+                    moved = Refresh(batcher, character) || moved;
+                }
+            }
+            run.isOnePiece = std::ranges::all_of(shown, [&region](const KeptCharacter& character) {
+                return character.region.ownTexture == region.ownTexture &&
+                       character.region.isBackdrop == region.isBackdrop;
+            });
+        }
+        if (run.isOnePiece) {
+            batcher.Draw(keptVertices.subspan(run.firstVertex, 4 * shown.size()),
+                         std::span(kept.indices).subspan(run.firstIndex, run.indexCount), Placed(region), layerState,
+                         run.triangles, kept.uvVersion);
+            continue;
+        }
+        for (const KeptCharacter& character : shown) {
+            batcher.Draw(keptVertices.subspan(character.firstVertex, 4), std::span(QuadIndices).first(character.count),
+                         Placed(character.region), layerState);
+        }
+    }
+    if (mayHaveMoved) {
+        // What was drawn before the atlas emptied was right, but is now elsewhere.
+        kept.atlasClears = batcher.AtlasClears() == clears ? clears : -1;
+        const auto spread = static_cast<std::uint64_t>(std::hash<const void*>()(this) >> 4U) % (LookUpFrames / 2);
+        kept.nextLookUp = frame + LookUpFrames / 2 + spread;
+    }
+}
 
+template <class Visit>
+void TextLayout::ForEachQuad(std::span<const Vertex> mesh, std::span<const VertexIndex> triangles, Layer layer,
+                             const Visit& visit) const {
+    const float drop = layer == Layer::Shadow ? format.shadow * fittedSize : 0;
     for (std::size_t first = 0, count = 0; first + 3 <= triangles.size(); first += count) {
         const std::size_t character = CharacterAt(mesh[triangles[first]].uv);
         const auto run = triangles.subspan(first);
@@ -228,6 +331,91 @@ void TextLayout::DrawLayer(Batcher& batcher, std::span<const Vertex> mesh, std::
             corner.position.y -= drop;
             corner.color = layer == Layer::Face ? corner.color : Color32{.a = corner.color.a};
         }
+        visit(character, std::as_const(corners), count);
+    }
+}
+
+void TextLayout::Keep(std::span<const Vertex> mesh, std::span<const VertexIndex> triangles) {
+    const int pixelSize = kept.pixelSize;
+    kept.isBuilt = true;
+    kept.atlasClears = -1;
+    kept.characters.clear();
+    kept.runCount = 0;
+    kept.vertices.clear();
+    kept.indices.clear();
+
+    for (const Layer layer : LayersDrawn()) {
+        ForEachQuad(mesh, triangles, layer, [&](std::size_t character, const Quad& corners, std::size_t count) {
+            const Shape& shape = shapes[character];
+            KeptCharacter entry{.character = character,
+                                .isSprite = shape.font == nullptr,
+                                .sprite = characters[character].sprite,
+                                .grown = layer != Layer::Face,
+                                .firstVertex = kept.vertices.size(),
+                                .count = count};
+            std::ranges::transform(corners, entry.corners.begin(), &Vertex::uv);
+            kept.vertices.insert(kept.vertices.end(), corners.begin(), corners.end());
+            if (!entry.isSprite) {
+                const GlyphCell cell =
+                    CellOf(*shape.font, *shape.glyph, shape.box, pixelSize, format.outline, entry.grown);
+                entry.exact = cell.exact;
+                entry.cell = cell.cell;
+                entry.key = cell.key;
+            }
+
+            const bool joins = !entry.isSprite && kept.runCount > 0 && kept.runs[kept.runCount - 1].layer == layer &&
+                               !kept.characters.back().isSprite;
+            if (!joins) {
+                // The runs of the last arrangement are reused, so that their triangles keep their room.
+                if (kept.runCount == kept.runs.size()) {
+                    kept.runs.emplace_back();
+                }
+                KeptRun& fresh = kept.runs[kept.runCount++];
+                fresh.layer = layer;
+                fresh.begin = fresh.end = kept.characters.size();
+                fresh.firstVertex = entry.firstVertex;
+                fresh.firstIndex = kept.indices.size();
+                fresh.indexCount = 0;
+                fresh.isOnePiece = true;
+                fresh.triangles.version = 0;
+            }
+            KeptRun& last = kept.runs[kept.runCount - 1];
+            if (!entry.isSprite) {
+                const auto base = static_cast<VertexIndex>(entry.firstVertex - last.firstVertex);
+                for (const VertexIndex index : std::span(QuadIndices).first(count)) {
+                    kept.indices.push_back(base + index);
+                }
+                last.indexCount += count;
+            }
+            ++last.end;
+            kept.characters.push_back(entry);
+        });
+    }
+}
+
+bool TextLayout::Refresh(Batcher& batcher, KeptCharacter& character) {
+    const Shape& shape = shapes[character.character];
+    const GlyphCell cell{character.exact, character.cell, character.key};
+    const AtlasRegion& region =
+        PaintedRegion(batcher, *shape.font, *shape.glyph, cell, kept.pixelSize, format.outline, character.grown);
+    if (character.isPlaced && region.uv == character.region.uv && region.ownTexture == character.region.ownTexture &&
+        region.isBackdrop == character.region.isBackdrop) {
+        return false;
+    }
+    character.region = {.ownTexture = region.ownTexture, .uv = region.uv, .isBackdrop = region.isBackdrop};
+    character.isPlaced = true;
+    ++kept.uvVersion;
+    const Rect uv = BoxWithin(region.uv, cell);
+    for (std::size_t i = 0; i < character.corners.size(); ++i) {
+        kept.vertices[character.firstVertex + i].uv = uv.At(character.corners[i]);
+    }
+    return true;
+}
+
+void TextLayout::DrawLayer(Batcher& batcher, std::span<const Vertex> mesh, std::span<const VertexIndex> triangles,
+                           DrawState state, int pixelSize, Layer layer) const {
+    state = LayerState(state, layer);
+    ForEachQuad(mesh, triangles, layer, [&](std::size_t character, const Quad& corners, std::size_t count) {
         const auto order = std::span(QuadIndices).first(count);
         if (const Shape& shape = shapes[character]; shape.font == nullptr) {
             batcher.Draw(corners, order, characters[character].sprite, state);
@@ -237,5 +425,5 @@ void TextLayout::DrawLayer(Batcher& batcher, std::span<const Vertex> mesh, std::
                          GlyphRegion(batcher, *shape.font, *shape.glyph, shape.box, pixelSize, format.outline, grown),
                          state);
         }
-    }
+    });
 }

@@ -56,12 +56,17 @@ public:
 
     // `pixelScale` is the number of screen pixels to a unit of the layout, and picks the glyphs' resolution. Leave
     // passing animations out of it: each new size is painted anew.
-    void Draw(Batcher& batcher, const DrawState& state, float pixelScale) const;
+    void Draw(Batcher& batcher, const DrawState& state, float pixelScale);
 
     // Draws a copy of the mesh whose vertices were moved, recoloured, repeated or dropped, with their uv left alone.
     // Outline and shadow follow.
     void Draw(Batcher& batcher, std::span<const Vertex> mesh, std::span<const VertexIndex> triangles,
               const DrawState& state, float pixelScale) const;
+
+    // The same, for a copy that stays as it is until `meshVersion` changes. What is given to the batcher is kept
+    // meanwhile, and only the glyphs' places in the atlas are looked up again.
+    void Draw(Batcher& batcher, std::span<const Vertex> mesh, std::span<const VertexIndex> triangles,
+              const DrawState& state, float pixelScale, std::uint64_t meshVersion);
 
 private:
     // A character's shape. Lengths are fractions of the font size; the box has room for the outline.
@@ -80,11 +85,74 @@ private:
 
     enum class Layer { Shadow, Outline, Face };
 
+    // One character of one layer as it was last given to the batcher: a glyph, or an inline sprite.
+    struct KeptCharacter {
+        std::size_t character = 0;
+        Atlas::Key key = 0;
+        bool isSprite = false;
+        const Sprite* sprite = nullptr;
+        // The glyph's exact box and the whole pixels painted around it.
+        Rect exact;
+        Rect cell;
+        // Where the glyph's picture lay in the atlas when its uvs were worked out.
+        AtlasRegion region;
+        bool isPlaced = false;
+        bool grown = false;
+        std::size_t firstVertex = 0;
+        std::size_t count = 0;
+        std::array<Vec2, 4> corners;
+    };
+
+    // A stretch of one layer that goes to the batcher in one piece while its glyphs share their texture.
+    struct KeptRun {
+        Layer layer = Layer::Face;
+        std::size_t begin = 0;
+        std::size_t end = 0;
+        std::size_t firstVertex = 0;
+        std::size_t firstIndex = 0;
+        std::size_t indexCount = 0;
+        // Whether its glyphs are all on one texture.
+        bool isOnePiece = true;
+        KeptTriangles triangles;
+    };
+
+    // The layers of a mesh, ready to draw, with uvs in the atlas.
+    struct Kept {
+        std::uint64_t meshVersion = 0;
+        std::uint64_t layoutVersion = 0;
+        const Vertex* mesh = nullptr;
+        std::size_t meshSize = 0;
+        std::size_t triangleCount = 0;
+        int pixelSize = 0;
+        bool isBuilt = false;
+        // The atlas as the glyphs were last looked up in it, and the frame by which they are looked up again.
+        int atlasClears = -1;
+        std::uint64_t nextLookUp = 0;
+        // Changes with every uv.
+        std::uint64_t uvVersion = 0;
+        std::vector<KeptCharacter> characters;
+        // Only the first `runCount` are in use.
+        std::vector<KeptRun> runs;
+        std::size_t runCount = 0;
+        std::vector<Vertex> vertices;
+        std::vector<VertexIndex> indices;
+    };
+
     Shape ShapeOf(const MarkedCharacter& character) const;
     Vec2 BreakLines(float size, float width);
     void Fit(Vec2 room, const TextOptions& options);
+    // Calls `visit` with each character of a mesh that shows in a layer, its corners as the layer draws them, and
+    // the number of its indices.
+    template <class Visit>
+    void ForEachQuad(std::span<const Vertex> mesh, std::span<const VertexIndex> triangles, Layer layer,
+                     const Visit& visit) const;
     void DrawLayer(Batcher& batcher, std::span<const Vertex> mesh, std::span<const VertexIndex> triangles,
                    DrawState state, int pixelSize, Layer layer) const;
+    int PixelSize(float pixelScale) const;
+    std::span<const Layer> LayersDrawn() const;
+    DrawState LayerState(DrawState state, Layer layer) const;
+    void Keep(std::span<const Vertex> mesh, std::span<const VertexIndex> triangles);
+    bool Refresh(Batcher& batcher, KeptCharacter& character);
 
     TextFormat format;
     std::vector<MarkedCharacter> characters;
@@ -94,4 +162,7 @@ private:
     std::vector<VertexIndex> indices;
     float fittedSize = 0;
     bool brokeWord = false;
+    // Counts the changes of the text, its look and its arrangement.
+    std::uint64_t layoutVersion = 1;
+    Kept kept;
 };

@@ -4,7 +4,17 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneManager.h"
 
+#include <deque>
 #include <stdexcept>
+
+namespace {
+
+// The lists of components that a switch on or off reaches, kept so that pooled objects switch without allocating: one
+// for each depth of hooks that switch further objects. A deque, so that a deeper list leaves the others in place.
+std::deque<std::vector<Ref<Component>>> switchLists;
+std::size_t switchDepth = 0;
+
+} // namespace
 
 SceneObject& SceneObject::Create(std::string name, Transform& parent, Kind kind) {
     SceneObject& object = SceneManager::Get().NewObject(std::move(name), kind, &parent);
@@ -94,8 +104,22 @@ void SceneObject::CollectSubtree(std::vector<SceneObject*>& objects) {
 }
 
 void SceneObject::RefreshActive() {
+    if (switchLists.size() <= switchDepth) {
+        switchLists.resize(switchDepth + 1);
+    }
+    struct Depth {
+        explicit Depth(std::vector<Ref<Component>>& list) : list(list) { ++switchDepth; }
+        ~Depth() {
+            list.clear();
+            --switchDepth;
+        }
+        Depth(const Depth&) = delete;
+        Depth& operator=(const Depth&) = delete;
+        std::vector<Ref<Component>>& list;
+    };
+    const Depth depth(switchLists[switchDepth]);
+    std::vector<Ref<Component>>& affected = depth.list;
     // Hooks may rearrange the very objects being switched, so all flags are settled before any hook runs.
-    std::vector<Ref<Component>> affected;
     PropagateActive(transform->parent == nullptr || transform->parent->Object().activeInHierarchy, affected);
     for (const Ref<Component>& component : affected) {
         if (component) {

@@ -75,18 +75,24 @@ void Transform::SetSiblingIndex(int index) {
 }
 
 void Transform::SetLocalPosition(Vec3 value) {
-    localPosition = value;
-    Invalidate();
+    if (value != localPosition) {
+        localPosition = value;
+        Invalidate();
+    }
 }
 
 void Transform::SetLocalRotation(Quat value) {
-    localRotation = value;
-    Invalidate();
+    if (value != localRotation) {
+        localRotation = value;
+        Invalidate();
+    }
 }
 
 void Transform::SetLocalScale(Vec3 value) {
-    localScale = value;
-    Invalidate();
+    if (value != localScale) {
+        localScale = value;
+        Invalidate();
+    }
 }
 
 Quat Transform::Rotation() const {

@@ -36,6 +36,7 @@ const VertexBuffer& Graphic::GetMesh() {
     for (const UIVertex& vertex : mesh.Vertices()) {
         drawn.push_back({vertex.position, vertex.color, vertex.uv0});
     }
+    ++meshVersion;
     return mesh;
 }
 

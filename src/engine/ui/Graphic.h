@@ -18,6 +18,7 @@ public:
 
     // Multiplies the colour without touching it; controls show their state with this.
     void SetTint(Color value) { tint = value; }
+    Color GetTint() const { return tint; }
 
     // Off unless authored, or switched on by a control on the same object.
     virtual bool RaycastTarget() const { return raycastTarget; }
@@ -33,6 +34,8 @@ public:
     // The mesh as it is drawn, after every enabled MeshModifier on the object has had its turn.
     const VertexBuffer& GetMesh();
     std::span<const Vertex> DrawnVertices() const { return drawn; }
+    // Changes each time the mesh is rebuilt.
+    std::uint64_t MeshVersion() const { return meshVersion; }
 
     virtual void Draw(Batcher& batcher, float groupAlpha);
 
@@ -48,6 +51,7 @@ protected:
 private:
     VertexBuffer mesh;
     std::vector<Vertex> drawn;
+    std::uint64_t meshVersion = 0;
     Color color;
     Color tint;
     bool raycastTarget = false;

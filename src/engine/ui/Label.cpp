@@ -73,7 +73,7 @@ void Label::PopulateMesh(VertexBuffer& mesh) {
 
 void Label::Submit(Batcher& batcher, std::span<const Vertex> vertices, std::span<const VertexIndex> indices,
                    const DrawState& state) {
-    layout.Draw(batcher, vertices, indices, state, Canvas::ScaleFactor());
+    layout.Draw(batcher, vertices, indices, state, Canvas::ScaleFactor(), MeshVersion());
 }
 
 void Label::Typeset() {

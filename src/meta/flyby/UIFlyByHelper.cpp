@@ -1,6 +1,7 @@
 #include "meta/flyby/UIFlyByHelper.h"
 
 #include "engine/async/Wait.h"
+#include "engine/core/Time.h"
 #include "engine/preferences/Preferences.h"
 #include "engine/scene/SceneManager.h"
 #include "foundation/data/inventory/InventoryCollections.h"
@@ -16,17 +17,13 @@ std::string InFlightKey(const PlayerInventoryCurrencyObject& currency) {
     return "InFlight" + currency.AssetName();
 }
 
-// Moves up to `units` from the air into the purse, in one write.
+// Moves up to `units` from the air into the purse. Called inside a transaction, so that a kill finds both changes or
+// neither.
 void Credit(PlayerInventoryCurrencyObject& currency, int units) {
     auto& preferences = Engine::Service<Preferences>();
     const std::string key = InFlightKey(currency);
     const int inFlight = preferences.GetInt(key);
     if (const int credited = std::min(units, inFlight); credited > 0) {
-        Preferences::Transaction transaction;
-        // The save owes these units either way, so it is written only for the last of them.
-        if (credited < inFlight) {
-            transaction.PutOffSave();
-        }
         preferences.SetInt(key, inFlight - credited);
         currency.AddAmount(credited);
     }
@@ -52,29 +49,77 @@ Task<> UIFlyByHelper::Give(Ref<Transform> source, PlayerInventoryCurrencyObject*
 
     const Ref<Transform> target = currency->CurrentFlyByTarget();
     if (!parent || !target) {
+        const Preferences::Transaction transaction;
         Credit(*currency, amount);
         co_return;
     }
-    std::vector<Ref<UIFlyByItem>> icons;
+    const auto underWay = std::make_shared<int>(std::max(amount, 0));
     for (int i = 0; i < amount; ++i) {
-        icons.emplace_back(&flybyFactory->Create(currency->Icon(), *parent, *source, *target,
-                                                 [this, currency] { OnArrived(*currency); }));
+        flights.push_back(
+            {&flybyFactory->Create(currency->Icon(), *parent, *source, *target), parent.Get(), currency, underWay});
     }
-    co_await WaitUntil([&icons] {
-        return std::ranges::none_of(icons, [](const auto& icon) { return icon && icon->Object().ActiveSelf(); });
-    });
+    if (!flights.empty() && !std::exchange(flying, true)) {
+        Start(Fly());
+    }
+    co_await WaitUntil([&underWay] { return *underWay == 0; });
 }
 
 void UIFlyByHelper::Settle() const {
+    const Preferences::Transaction transaction;
     for (PlayerInventoryCurrencyObject* currency : currencies->Currencies()) {
         Credit(*currency, std::numeric_limits<int>::max());
     }
 }
 
-void UIFlyByHelper::OnArrived(PlayerInventoryCurrencyObject& currency) const {
-    Credit(currency, 1);
-    if (currency.AcquisitionSound() != nullptr) {
-        audioManager->PlaySound(currency.AcquisitionSound());
+Task<> UIFlyByHelper::Fly() {
+    while (!flights.empty()) {
+        co_await NextFrame();
+        Step(Time::Delta());
+    }
+    flying = false;
+}
+
+void UIFlyByHelper::Step(float seconds) {
+    arrivals.clear();
+    const Transform* spaceOwner = nullptr;
+    ParentSpace space;
+    std::erase_if(flights, [&](const Flight& flight) {
+        // An icon that went with its scene has been paid for by Settle.
+        if (UIFlyByItem* icon = flight.icon.Get()) {
+            if (flight.above != spaceOwner) {
+                space = ParentSpace::Of(*flight.above);
+                spaceOwner = flight.above;
+            }
+            if (!icon->Advance(seconds, space)) {
+                return false;
+            }
+            const auto counted = std::ranges::find(arrivals, flight.currency, &Arrivals::currency);
+            if (counted != arrivals.end()) {
+                ++counted->units;
+            } else {
+                arrivals.push_back({flight.currency, 1});
+            }
+        }
+        --*flight.underWay;
+        return true;
+    });
+    if (arrivals.empty()) {
+        return;
+    }
+    {
+        Preferences::Transaction transaction;
+        // Whether a unit is in the air or in the purse, the save owes it, so a kill before the next save loses none.
+        transaction.PutOffSave();
+        for (const auto& [currency, units] : arrivals) {
+            Credit(*currency, units);
+        }
+    }
+    for (const auto& [currency, units] : arrivals) {
+        if (currency->AcquisitionSound() != nullptr) {
+            for (int i = 0; i < units; ++i) {
+                audioManager->PlaySound(currency->AcquisitionSound());
+            }
+        }
     }
 }
 

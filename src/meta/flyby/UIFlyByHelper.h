@@ -5,10 +5,14 @@
 #include "foundation/GameTypes.h"
 #include "meta/flyby/UIFlyByItem.h"
 
+#include <memory>
+#include <vector>
+
 namespace UI::Utilities {
 
 // Gives a currency one unit at a time, as its icons reach the status bar. What is still in the air is written down in
-// the save, and is paid out when the scene goes or, after a kill, at the next start.
+// the save, and is paid out when the scene goes or, after a kill, at the next start. One flow moves all icons; the
+// units that arrive in one frame reach the purse together, with one change of each amount.
 class UIFlyByHelper : public Owner {
 public:
     // Only these currencies can be given.
@@ -27,9 +31,28 @@ public:
     void Settle() const;
 
 private:
-    void OnArrived(PlayerInventoryCurrencyObject& currency) const;
+    struct Flight {
+        Ref<UIFlyByItem> icon;
+        // The icon's parent, which lives at least as long as the icon.
+        const Transform* above;
+        PlayerInventoryCurrencyObject* currency;
+        // The icons of its Give that are still under way.
+        std::shared_ptr<int> underWay;
+    };
+
+    struct Arrivals {
+        PlayerInventoryCurrencyObject* currency;
+        int units;
+    };
+
+    Task<> Fly();
+    void Step(float seconds);
 
     const PlayerInventoryCurrencyCollection* currencies;
+    std::vector<Flight> flights;
+    // Kept between frames, so that a frame with arrivals allocates nothing.
+    std::vector<Arrivals> arrivals;
+    bool flying = false;
     UIFlyByItem::Factory* flybyFactory = nullptr;
     AudioManager* audioManager = nullptr;
     Ref<Transform> parent;

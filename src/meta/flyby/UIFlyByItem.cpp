@@ -2,7 +2,6 @@
 
 #include "engine/animation/Ease.h"
 #include "engine/content/Fields.h"
-#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "foundation/services/RandomDraws.h"
@@ -17,6 +16,18 @@ float DrawSeconds(Vec2Int milliseconds) {
 
 } // namespace
 
+ParentSpace ParentSpace::Of(const Transform& parent) {
+    // The mapping is affine, so the images of the origin and of the three unit points give all of it.
+    ParentSpace space;
+    space.origin = parent.InverseTransformPoint(Vec3(0));
+    for (int axis = 0; axis < 3; ++axis) {
+        Vec3 unit(0);
+        unit[axis] = 1;
+        space.axes[axis] = parent.InverseTransformPoint(unit) - space.origin;
+    }
+    return space;
+}
+
 void UIFlyByItem::Describe(Fields& fields) {
     fields.Required("img", img);
     fields.Optional("initialWait", initialWait);
@@ -27,10 +38,9 @@ void UIFlyByItem::Describe(Fields& fields) {
 }
 
 void UIFlyByItem::OnSpawned(const Sprite* icon, Transform& parent, Transform& source, Transform& flyTarget,
-                            std::function<void()> arrived, Factory& owner) {
+                            Factory& owner) {
     pool = &owner;
     target = &flyTarget;
-    onArrived = std::move(arrived);
 
     const Vec2 start =
         source.AsRect() != nullptr ? source.Position() : Camera::Main()->WorldToScreen(source.Position());
@@ -52,21 +62,23 @@ void UIFlyByItem::OnDespawned() {
     img->SetSprite(nullptr);
 }
 
-void UIFlyByItem::OnUpdate() {
-    age += Time::Delta();
+bool UIFlyByItem::Advance(float seconds, const ParentSpace& space) {
+    age += seconds;
     Transform& transform = GetTransform();
     if (!target || age >= burstSeconds + travelSeconds) {
-        onArrived();
         pool->Despawn(*this);
-    } else if (age >= burstSeconds) {
+        return true;
+    }
+    if (age >= burstSeconds) {
         const float t = Eased(Ease::InExpo, (age - burstSeconds) / travelSeconds);
-        transform.SetPosition(Math::Lerp(burstPoint, target->Position(), t));
+        transform.SetLocalPosition(space.Local(Math::Lerp(burstPoint, target->Position(), t)));
         transform.SetLocalScale(Math::Lerp(explosionScale, Vec3(1), t));
     } else if (age > 0) {
         const float t = Eased(Ease::OutExpo, age / burstSeconds);
-        transform.SetPosition(Math::Lerp(startPoint, burstPoint, t));
+        transform.SetLocalPosition(space.Local(Math::Lerp(startPoint, burstPoint, t)));
         transform.SetLocalScale(Math::Lerp(Vec3(1), explosionScale, t));
     }
+    return false;
 }
 
 } // namespace UI::Utilities

@@ -3,25 +3,35 @@
 #include "engine/di/MemoryPool.h"
 #include "engine/ui/Image.h"
 
-#include <functional>
-
 namespace UI::Utilities {
 
-// An icon that bursts out of its source and flies to its target. A hundred may be under way at once, so each moves
-// itself instead of making tweens.
+// How a transform places a point of world space in its own: local = axes * world + origin. Found once a frame for the
+// parent of many icons, instead of climbing its chain for each of them.
+struct ParentSpace {
+    static ParentSpace Of(const Transform& parent);
+
+    Vec3 Local(Vec3 world) const { return axes * world + origin; }
+
+    glm::mat3 axes{1};
+    Vec3 origin{0};
+};
+
+// An icon that bursts out of its source and flies to its target. A hundred may be under way at once, so the fly-by
+// helper moves them all in one step a frame instead of each moving itself or making tweens.
 class UIFlyByItem : public Component {
 public:
     using Factory = MemoryPool<UIFlyByItem>;
 
     void Describe(Fields& fields) override;
 
-    void OnSpawned(const Sprite* icon, Transform& parent, Transform& source, Transform& flyTarget,
-                   std::function<void()> arrived, Factory& owner);
+    void OnSpawned(const Sprite* icon, Transform& parent, Transform& source, Transform& flyTarget, Factory& owner);
     void OnDespawned();
 
-private:
-    void OnUpdate() override;
+    // Moves on by `seconds`, in the space of the icon's parent. Gives true once the icon has arrived; it has then gone
+    // back to its pool.
+    bool Advance(float seconds, const ParentSpace& space);
 
+private:
     Ref<Image> img;
     // Ranges to draw from: milliseconds, and canvas units for the size.
     Vec2Int initialWait{0};
@@ -32,7 +42,6 @@ private:
 
     Ref<Factory> pool;
     Ref<Transform> target;
-    std::function<void()> onArrived;
     Vec3 startPoint{0};
     Vec3 burstPoint{0};
     // Seconds since the burst began, so negative during the wait.

@@ -62,7 +62,7 @@ void UnlockableSpellContainer::Set(SignalBus& bus, SpellInventoryItemObjectBase&
     subscriptions.push_back(Subscribe(spell->onAmountUpdated, &UnlockableSpellContainer::Refresh));
     // Buying one spell may put the price of its neighbours out of reach.
     if (PlayerInventoryItemObject* currency = spell->UnlockCost().ItemObject()) {
-        subscriptions.push_back(Subscribe(currency->onAmountUpdated, &UnlockableSpellContainer::Refresh));
+        subscriptions.push_back(Subscribe(currency->onAmountUpdated, [this] { RefreshIfChanged(); }));
     }
     Refresh();
 }
@@ -74,11 +74,20 @@ void UnlockableSpellContainer::OnEnable() {
 }
 
 void UnlockableSpellContainer::Refresh() {
-    lockedAction->SetActive(TowerTooLow());
-    unlockAction->SetActive(!TowerTooLow() && !spell->IsUnlocked());
+    shownTowerTooLow = TowerTooLow();
+    shownAffordable = spell->UnlockCost().Complete();
+    lockedAction->SetActive(shownTowerTooLow);
+    unlockAction->SetActive(!shownTowerTooLow && !spell->IsUnlocked());
     cost->SetText(spell->UnlockCost().CostText());
     equipAction->SetActive(spell->IsUnlocked() && !spell->IsActive());
     equippedAction->SetActive(spell->IsActive());
+}
+
+void UnlockableSpellContainer::RefreshIfChanged() {
+    // Coins arrive one after another; most of them change nothing on the card.
+    if (spell->UnlockCost().Complete() != shownAffordable || TowerTooLow() != shownTowerTooLow) {
+        Refresh();
+    }
 }
 
 void UnlockableSpellContainer::SetSpellActive() {

@@ -27,6 +27,8 @@ private:
     void OnEnable() override;
 
     void Refresh();
+    // For a change of the purse: refreshes only if the price or the tower now reads otherwise.
+    void RefreshIfChanged();
     void SetSpellActive();
     void Unlock(bool equip);
     void Refuse(const std::string& reason) const;
@@ -57,6 +59,8 @@ private:
     const SpellInventoryObjectCollection* spellCollection = nullptr;
     Core::Abilities::UIFloatingText::Factory* floatingTextFactory = nullptr;
     std::vector<Subscription> subscriptions;
+    bool shownAffordable = false;
+    bool shownTowerTooLow = false;
 };
 
 } // namespace UI::Meta

@@ -3,10 +3,15 @@
 #include "Pixels.h"
 #include "engine/core/Screen.h"
 #include "engine/platform/Window.h"
+#include "engine/render/ActiveList.h"
 #include "engine/render/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DebugLabel.h"
 #include "engine/render/DebugLines.h"
+#include "engine/render/Occluder.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Label.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -91,6 +96,70 @@ TEST_F(RendererTest, SpritesGoByOrderThenDepthAndGroupsStayTogether) {
     EXPECT_TRUE(Shows(Capture(), middle, Blue));
 }
 
+// The sprite covers 50 to 150 both ways, from the picture's bottom-left corner.
+TEST_F(RendererTest, ASpriteLeavesOutWhatLiesBelowItsHiddenLineAndFlipsItWithThePicture) {
+    auto& sprite = Spawn<SpriteRenderer>(
+        "{scale: 10, SpriteRenderer: {sprite: white, color: '#FF0000', hiddenBelow: [[0, 0.1], [0.5, 0.6], [1, 0]]}}");
+    const struct {
+        Vec2Int point;
+        bool shows;
+    } cases[] = {{{100, 140}, true}, {{100, 115}, true}, {{100, 100}, false}, {{60, 75}, true},
+                 {{60, 65}, false},  {{140, 65}, true},  {{140, 56}, false},  {{80, 52}, false}};
+    for (const bool flipped : {false, true}) {
+        sprite.flipX = flipped;
+        const Picture picture = Capture();
+        for (const auto& [point, shows] : cases) {
+            const Vec2Int at = flipped ? Vec2Int(200 - point.x, point.y) : point;
+            EXPECT_TRUE(Shows(picture, at, shows ? Red : Color::Black())) << at.x << ", " << at.y;
+        }
+    }
+}
+
+// Stands for an opaque panel of the interface.
+class FixedOccluder : public ScreenOccluder {
+public:
+    explicit FixedOccluder(const Rect& rect) : rect(rect) { ActiveList<ScreenOccluder>::Add(this); }
+    FixedOccluder(const FixedOccluder&) = delete;
+    FixedOccluder& operator=(const FixedOccluder&) = delete;
+    ~FixedOccluder() { ActiveList<ScreenOccluder>::Remove(this); }
+
+    std::optional<Rect> HiddenRect() const override { return rect; }
+
+private:
+    Rect rect;
+};
+
+TEST_F(RendererTest, SpritesLeaveOutWhatAnOccluderHidesToThePixel) {
+    // Tilted away, with outlined art, and with a strip of its own.
+    Spawn("{rotation: [50, 20, 0], scale: 10, SpriteRenderer: {sprite: white, color: '#FF0000'}}");
+    auto& strip = Spawn<SpriteRenderer>("{position: [1.5, 0, -1], scale: 2, SpriteRenderer: {sprite: white, color: "
+                                        "'#0000FF', order: 1, hiddenBelow: [[0, 0], [1, 0.5]]}}");
+    const Picture whole = Capture();
+    const FixedOccluder panel({{85, 85}, {30, 30}});
+    const Picture cut = Capture();
+    int shown = 0;
+    for (int y = 0; y < 200; ++y) {
+        for (int x = 0; x < 200; ++x) {
+            const bool isHidden = x >= 85 && x < 115 && y >= 85 && y < 115;
+            if (!isHidden) {
+                ASSERT_EQ(cut.At({x, y}), whole.At({x, y})) << x << ", " << y;
+            }
+            shown += !isHidden && cut.At({x, y}).r > 0;
+        }
+    }
+    EXPECT_GT(shown, 3000);
+    EXPECT_TRUE(Shows(cut, {100, 100}, Color::Black()));
+    EXPECT_TRUE(Shows(cut, {87, 112}, Color::Black()));
+
+    // What lies wholly behind it is not drawn at all.
+    strip.Object().GetTransform().SetPosition({0, 0, -1});
+    RunFrames();
+    const int triangles = Renderer::Get().Statistics().triangles;
+    strip.Object().SetActive(false);
+    RunFrames();
+    EXPECT_EQ(Renderer::Get().Statistics().triangles, triangles);
+}
+
 TEST_F(RendererTest, ACubeHidesWhatIsBehindItButNotWhatAnOverlayCameraSees) {
     Spawn("{scale: 4, MeshRenderer: {mesh: meshes/cube, material: {color: '#FF0000', shading: 0}}}");
     Spawn("{scale: 10, SpriteRenderer: {sprite: white, color: '#00FF00', order: 1}}");
@@ -123,6 +192,37 @@ TEST_F(RendererTest, FogThickensByItsModeUntilASceneLoads) {
 TEST_F(RendererTest, WorldTextShowsItsMarkup) {
     Spawn("{scale: 10, WorldText: {text: '<color=#00FF00>I', style: {size: 100}}}");
     EXPECT_TRUE(Shows(Capture(), middle, Green));
+}
+
+TEST_F(RendererTest, AKeptLabelFollowsItsColourPlaceTextAndTheAtlas) {
+    auto& label = Get<Label>(Spawn(R"({rect: stretch, Canvas: {}, children: [{name: Text, rect: {size: 1900},
+        Label: {text: I, color: '#00FF00', style: {size: 1500, outline: 0.03, outlineColor: '#0000FF'}}}]})"),
+                             "Text");
+    // A text is drawn as it is the first time, and from what was kept the second.
+    const auto shows = [](Vec2Int point, Color color) {
+        const Picture first = Capture();
+        return Shows(first, point, color) && Shows(Capture(), point, color);
+    };
+    const Vec2Int moved = middle + Vec2Int(62, 0);
+    EXPECT_TRUE(shows(middle, Green));
+
+    label.SetColor(Red);
+    EXPECT_TRUE(shows(middle, Red));
+
+    label.GetRectTransform().SetAnchoredPosition({600, 0});
+    EXPECT_TRUE(shows(moved, Red));
+    EXPECT_TRUE(shows(middle, Color::Black()));
+
+    // Every glyph is painted again, at another place in the atlas.
+    Batcher& batcher = Engine::Service<Window>().GetBatcher();
+    batcher.ReleaseTextures();
+    batcher.Region(1, [] { return Picture::Blank({400, 400}, Color32::From(Blue)); });
+    EXPECT_TRUE(Shows(Capture(), moved, Red));
+
+    label.SetText("I I");
+    EXPECT_TRUE(shows(moved, Color::Black()));
+    label.SetText("I");
+    EXPECT_TRUE(shows(moved, Red));
 }
 
 TEST_F(RendererTest, DebugViewsLastOneFrame) {
