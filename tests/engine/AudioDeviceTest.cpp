@@ -163,6 +163,27 @@ TEST(SoundCardTest, AStreamThatRanDryDuringAStallGoesOn) {
     EXPECT_GT(std::ranges::max(mix), 0.2F);
 }
 
+TEST(SoundCardTest, AClipPreparedAheadSoundsAsOneDecodedWhenFirstPlayed) {
+    const Engine engine;
+    const auto hear = [](bool prepared) {
+        const AudioClip clip(QUARNEL_SOURCE_DIR "/content/audio/effects/hit-1.ogg");
+        SoundCard card(44100);
+        if (prepared) {
+            const std::array<const AudioClip*, 1> clips{&clip};
+            card.Prepare(clips);
+        }
+        const Playback hit{.clip = &clip};
+        card.Sound(hit, 1, true);
+        card.StartWaiting();
+        std::vector<float> mix(2 * 4410);
+        card.Render(mix);
+        return mix;
+    };
+    const std::vector<float> onFirstPlay = hear(false);
+    EXPECT_GT(std::ranges::max(onFirstPlay), 0.01F);
+    EXPECT_EQ(hear(true), onFirstPlay);
+}
+
 // Every clip of the game, whole or cut short.
 TEST(AudioFileTest, TheQuickLengthIsTheDecodersOrNothing) {
     const TemporaryFolder folder;

@@ -18,6 +18,8 @@ public:
 
     // In seconds. A damaged file is logged as an error, once, and has no length.
     float Length() const;
+    // For a length found by another thread, such as the one that decoded the clip.
+    void KnowLength(float seconds) const { length = seconds; }
 
     // Why the clip cannot be played through, or nothing. Decodes all of it, once.
     const std::string& Fault() const;

@@ -21,6 +21,12 @@ AudioDevice::AudioDevice(AudioOutput output)
 
 AudioDevice::~AudioDevice() = default;
 
+void AudioDevice::Prepare(std::span<const AudioClip* const> clips) {
+    if (card) {
+        Log::Guard([&] { card->Prepare(clips); });
+    }
+}
+
 void AudioDevice::Play(std::shared_ptr<Playback> playback) {
     if (playback->clip == nullptr) {
         playback->stopped = true;

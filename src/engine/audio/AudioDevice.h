@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+class AudioClip;
 class SoundCard;
 
 enum class AudioOutput {
@@ -32,6 +33,9 @@ public:
     static double Now() { return Time::Now(Clock::Real); }
 
     bool IsSilent() const { return !card; }
+
+    // Decodes clips that may soon be played, on another thread.
+    void Prepare(std::span<const AudioClip* const> clips);
 
     // The caller may keep the playback, to steer and to stop it.
     void Play(std::shared_ptr<Playback> playback);

@@ -1,6 +1,7 @@
 #include "engine/audio/SoundCard.h"
 
 #include "engine/audio/AudioClip.h"
+#include "engine/core/Log.h"
 #include "engine/platform/MutedErrorStream.h"
 
 #define AL_ALEXT_PROTOTYPES
@@ -44,6 +45,17 @@ void Fill(ALuint buffer, const AudioSamples& samples) {
 
 } // namespace
 
+// On a decoding thread: OpenAL takes calls from any.
+SoundCard::Filled SoundCard::DecodeAndFill(const std::filesystem::path& path) {
+    AudioFile file(path);
+    AudioSamples whole;
+    whole.Read(file, file.Frames() * file.Channels());
+    Filled done;
+    alGenBuffers(1, &done.buffer);
+    Fill(done.buffer, whole);
+    return done;
+}
+
 struct SoundCard::Output {
     std::unique_ptr<ALCdevice, decltype(&alcCloseDevice)> device{nullptr, alcCloseDevice};
     std::unique_ptr<ALCcontext, decltype(&alcDestroyContext)> context{nullptr, alcDestroyContext};
@@ -76,11 +88,15 @@ SoundCard::SoundCard(std::optional<int> loopbackRate)
 }
 
 SoundCard::~SoundCard() {
+    batches.clear();
     for (const Voice& voice : voices) {
         alDeleteSources(1, &voice.source);
         alDeleteBuffers(static_cast<ALsizei>(voice.streamBuffers.size()), voice.streamBuffers.data());
     }
-    for (const auto& [clip, sound] : decoded) {
+    for (auto& [clip, sound] : decoded) {
+        if (sound.filled.valid()) {
+            Log::Guard([&] { sound.buffer = sound.filled.get().buffer; });
+        }
         alDeleteBuffers(1, &sound.buffer);
     }
     alcMakeContextCurrent(nullptr);
@@ -110,6 +126,7 @@ void SoundCard::Sound(const Playback& playback, float gain, bool begins) {
 }
 
 void SoundCard::StartWaiting() {
+    Harvest();
     for (Voice& voice : voices) {
         // Cleared first, so that a clip that fails does not keep its voice.
         if (!std::exchange(voice.awaitsClip, false)) {
@@ -179,23 +196,69 @@ void SoundCard::Load(Voice& voice, const Playback& playback) {
     }
 }
 
+void SoundCard::Prepare(std::span<const AudioClip* const> clips) {
+    std::vector<std::pair<std::filesystem::path, std::promise<Filled>>> work;
+    for (const AudioClip* clip : clips) {
+        auto& [filled, buffer] = decoded[clip];
+        if (buffer == 0 && !filled.valid()) {
+            filled = work.emplace_back(clip->Path(), std::promise<Filled>()).second.get_future();
+            preparing.push_back(clip);
+        }
+    }
+    if (work.empty()) {
+        return;
+    }
+    // One after the other, so that a scene does not start a thread for each of its sounds.
+    batches.push_back(std::async(std::launch::async, [work = std::move(work)]() mutable {
+        for (auto& [path, promise] : work) {
+            try {
+                Filled done{.length = AudioFile::QuickLength(path)};
+                if (done.length && *done.length <= LongestDecodedClip) {
+                    done.buffer = DecodeAndFill(path).buffer;
+                }
+                promise.set_value(done);
+            } catch (...) {
+                promise.set_exception(std::current_exception());
+            }
+        }
+    }));
+}
+
+void SoundCard::Harvest() {
+    std::erase_if(batches, [](const std::future<void>& batch) {
+        return batch.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
+    std::erase_if(preparing, [this](const AudioClip* clip) {
+        auto& [filled, buffer] = decoded.at(clip);
+        if (!filled.valid()) {
+            return true;
+        }
+        if (filled.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            return false;
+        }
+        try {
+            const Filled done = filled.get();
+            buffer = done.buffer;
+            if (done.length) {
+                clip->KnowLength(*done.length);
+            }
+        } catch (const std::exception&) {
+            // Playing the clip tries again, and says what was wrong.
+        }
+        return true;
+    });
+}
+
 unsigned SoundCard::Decoded(const AudioClip& clip) {
-    auto& [samples, buffer] = decoded[&clip];
+    auto& [filled, buffer] = decoded[&clip];
     if (buffer != 0) {
         return buffer;
     }
-    if (!samples.valid()) {
-        samples = std::async(std::launch::async, [path = clip.Path()] {
-            AudioFile file(path);
-            AudioSamples whole;
-            whole.Read(file, file.Frames() * file.Channels());
-            return whole;
-        });
+    if (!filled.valid()) {
+        filled = std::async(std::launch::async, [path = clip.Path()] { return DecodeAndFill(path); });
     }
-    if (waitsForDecoding || samples.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
-        const AudioSamples whole = samples.get();
-        alGenBuffers(1, &buffer);
-        Fill(buffer, whole);
+    if (waitsForDecoding || filled.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+        buffer = filled.get().buffer;
     }
     return buffer;
 }

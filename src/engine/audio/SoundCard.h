@@ -6,12 +6,14 @@
 #include <array>
 #include <future>
 #include <optional>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
 // The audible side of the audio device: a fixed number of voices, lent to playbacks. Short clips are decoded once,
-// on first use; long ones are streamed. Other threads do both, so a sound may begin a frame late, except on a loopback
-// output, which waits for them. A playback that finds no voice goes unheard, and nothing else comes of it.
+// when a scene that may play them loads or on first use; long ones are streamed. Other threads do both, so a sound may
+// begin a frame late, except on a loopback output, which waits for them. A playback that finds no voice goes unheard,
+// and nothing else comes of it.
 class SoundCard {
 public:
     // Opens the speakers, or a loopback output with the given rate. Throws std::runtime_error if it cannot.
@@ -22,6 +24,9 @@ public:
 
     // Called on every frame of a playback.
     void Sound(const Playback& playback, float gain, bool begins);
+
+    // Starts decoding clips that may soon be played, except those to be streamed.
+    void Prepare(std::span<const AudioClip* const> clips);
 
     // Starts the sounds whose clips have been decoded since they were asked for.
     void StartWaiting();
@@ -46,8 +51,15 @@ private:
         std::size_t piecesQueued = 0;
     };
 
+    // The decoding thread fills the buffer too.
+    struct Filled {
+        unsigned buffer = 0;
+        // Found first, when the clip was prepared, which leaves a clip to stream unfilled.
+        std::optional<float> length;
+    };
+
     struct DecodedClip {
-        std::future<AudioSamples> samples;
+        std::future<Filled> filled;
         unsigned buffer = 0;
     };
 
@@ -57,9 +69,14 @@ private:
     // Zero until the clip is ready.
     unsigned Decoded(const AudioClip& clip);
     void Feed(Voice& voice) const;
+    // Takes in what preparing has found.
+    void Harvest();
+    static Filled DecodeAndFill(const std::filesystem::path& path);
 
     bool waitsForDecoding;
     std::unique_ptr<Output> output;
     std::array<Voice, 32> voices;
     std::unordered_map<const AudioClip*, DecodedClip> decoded;
+    std::vector<const AudioClip*> preparing;
+    std::vector<std::future<void>> batches;
 };

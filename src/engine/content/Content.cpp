@@ -7,11 +7,13 @@
 #include "engine/scene/Scene.h"
 
 #include <condition_variable>
+#include <deque>
 #include <fstream>
 #include <mutex>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
+#include <unordered_map>
 
 namespace {
 
@@ -270,32 +272,31 @@ const ObjectTemplate* Content::MakeTemplate(const FieldSource& source) {
 }
 
 void Content::ForEachText(const std::string& scene, const std::function<void(const std::string&)>& visit) {
-    const auto found = scenes.find(scene);
-    const ContentNode* file = ReadFile("scenes/" + scene + ".yaml");
-    if (found == scenes.end() || file == nullptr) {
-        return;
+    // Breadth first, so that what is named more directly comes sooner.
+    std::deque<const ContentNode*> pending;
+    if (scene.empty()) {
+        pending.push_back(ReadFile("project.yaml"));
+    } else if (const auto found = scenes.find(scene); found != scenes.end()) {
+        for (const ContentNode& object : found->second) {
+            pending.push_back(&object);
+        }
+        pending.push_back(ReadFile("scenes/" + scene + ".yaml"));
     }
+    std::erase(pending, nullptr);
     if (!templateIds) {
-        templateIds = ListIds("templates");
+        const std::set<std::string> ids = ListIds("templates");
+        templateIds.emplace(ids.begin(), ids.end());
     }
-    std::map<std::string_view, const ContentNode*> assetNodes;
+    std::unordered_map<std::string_view, const ContentNode*> assetNodes;
     for (const LoadedAsset& loaded : loadedAssets) {
         assetNodes.emplace(loaded.id, loaded.node);
     }
-    std::set<std::string_view> followed;
-    std::vector<const ContentNode*> pending;
-    // The project's own objects serve every scene; they come last.
-    if (const ContentNode* project = ReadFile("project.yaml")) {
-        pending.push_back(project);
-    }
-    pending.push_back(file);
-    for (const ContentNode& object : found->second) {
-        pending.push_back(&object);
-    }
+    std::unordered_set<std::string_view> followed;
     while (!pending.empty()) {
-        const ContentNode& node = *pending.back();
-        pending.pop_back();
-        if (node.IsScalar()) {
+        const ContentNode& node = *pending.front();
+        pending.pop_front();
+        // Every id of a file or a sprite has a folder.
+        if (node.IsScalar() && node.text.find('/') != std::string::npos) {
             visit(node.text);
             if (const auto asset = assetNodes.find(node.text); asset != assetNodes.end()) {
                 pending.push_back(asset->second);
@@ -308,6 +309,10 @@ void Content::ForEachText(const std::string& scene, const std::function<void(con
                     pending.push_back(&followedTemplate->Blueprint());
                 }
             }
+        }
+        // A template described in place was expanded with what it was given.
+        if (const auto expanded = node.IsMap() ? templates.find(&node) : templates.end(); expanded != templates.end()) {
+            pending.push_back(&expanded->second.Blueprint());
         }
         for (const ContentNode& item : node.items) {
             pending.push_back(&item);
@@ -441,10 +446,10 @@ void Content::CheckObjects(std::span<const ContentNode> objects, bool isScene) {
     }
 }
 
-std::set<std::string> Content::ListIds(const std::string& folder) const {
+std::set<std::string> Content::ListIds(const std::string& folder, std::string_view extension) const {
     std::set<std::string> ids;
-    const auto add = [&ids](std::filesystem::path relative) {
-        if (relative.extension() == ".yaml") {
+    const auto add = [&ids, extension](std::filesystem::path relative) {
+        if (relative.extension() == extension) {
             ids.insert(relative.replace_extension().generic_string());
         }
     };

@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 #include <set>
+#include <unordered_set>
 
 class Installer;
 
@@ -88,8 +89,12 @@ public:
     // Null if there is no such file.
     const ContentNode* ReadFile(const std::string& relativePath);
 
-    // Gives every text in a loaded scene's objects, and in the templates that these name, and in those that the
-    // templates name, and so on: whatever the scene may show is named among them. Loads the templates found.
+    // The paths below a folder of its files of one kind, without their extension.
+    std::set<std::string> ListIds(const std::string& folder, std::string_view extension = ".yaml") const;
+
+    // Gives every path in a loaded scene's objects, and in the templates and assets that these name, and in those that
+    // they name, and so on: whatever the scene may show is named among them. Loads the templates found. Without a
+    // scene, it starts from the project, whose installers serve every scene.
     void ForEachText(const std::string& scene, const std::function<void(const std::string&)>& visit);
 
     // Starts parsing the scenes and templates on another thread, so that a scene's first load need not. A file that is
@@ -111,8 +116,6 @@ private:
     std::vector<DataAsset*> LoadAllAssets();
     const ObjectTemplate* FindTemplate(const std::string& id);
 
-    // The paths below a folder of its content files, without their extension.
-    std::set<std::string> ListIds(const std::string& folder) const;
     void CheckObjects(std::span<const ContentNode> objects, bool isScene);
 
     std::vector<std::filesystem::path> folders;
@@ -125,7 +128,7 @@ private:
     std::vector<const ObjectTemplate*> loadedTemplates;
     std::map<std::string, std::vector<ContentNode>> scenes;
     std::set<std::string> nestedTemplates;
-    std::optional<std::set<std::string>> templateIds;
+    std::optional<std::unordered_set<std::string>> templateIds;
     std::vector<std::string> layers;
     std::set<std::string> faults;
     int faultCount = 0;

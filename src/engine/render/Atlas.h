@@ -46,6 +46,7 @@ public:
     Atlas& operator=(const Atlas&) = delete;
 
     const AtlasRegion* Find(Key key);
+    bool Contains(Key key) const { return entries.contains(key); }
     const AtlasRegion& Add(Key key, const AtlasPicture& picture);
     const AtlasRegion& Add(Key key, const Picture& picture) { return Add(key, AtlasPicture(picture)); }
 

@@ -356,18 +356,13 @@ Picture Batcher::ReadPixels() {
 
 const AtlasRegion& Batcher::Region(const Sprite* sprite) {
     sprite = sprite != nullptr ? sprite : &Sprite::White();
-    const auto key = reinterpret_cast<std::uintptr_t>(sprite);
-    if (const AtlasRegion* region = atlas.Find(key)) {
-        return *region;
-    }
-    if (std::optional<AtlasPicture> decoded = decoder.Take(*sprite)) {
-        return Upload(key, *decoded);
-    }
-    Picture picture = Picture::Blank({2, 2}, Color32{});
-    if (!sprite->bakedFile.empty()) {
-        Log::Guard([&] { picture = Picture::LoadQoi(sprite->bakedFile); });
-    }
-    return Upload(key, AtlasPicture(picture));
+    return Region(reinterpret_cast<std::uintptr_t>(sprite), [sprite] {
+        Picture picture = Picture::Blank({2, 2}, Color32{});
+        if (!sprite->bakedFile.empty()) {
+            Log::Guard([&] { picture = Picture::LoadQoi(sprite->bakedFile); });
+        }
+        return picture;
+    });
 }
 
 const AtlasRegion& Batcher::Upload(Atlas::Key key, const AtlasPicture& picture) {

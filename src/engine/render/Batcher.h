@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/render/Atlas.h"
+#include "engine/render/AtlasAhead.h"
 #include "engine/render/Fog.h"
 #include "engine/render/Sprite.h"
-#include "engine/render/SpriteDecoder.h"
 #include "engine/render/Vertex.h"
 
 #include <span>
@@ -90,12 +90,20 @@ public:
     // The place of a picture that is painted only when it is not in the atlas. It holds until the next call.
     template <class Paint>
     const AtlasRegion& Region(Atlas::Key key, const Paint& paint) {
-        const AtlasRegion* region = atlas.Find(key);
-        return region != nullptr ? *region : Upload(key, AtlasPicture(paint()));
+        if (const AtlasRegion* region = atlas.Find(key)) {
+            return *region;
+        }
+        if (const std::optional<AtlasPicture> ready = ahead.Take(key)) {
+            return Upload(key, *ready);
+        }
+        return Upload(key, AtlasPicture(paint()));
     }
 
-    // Decodes the sprites that are about to be shown.
-    SpriteDecoder& Decoder() { return decoder; }
+    // Whether a picture is in the atlas now.
+    bool Holds(Atlas::Key key) const { return atlas.Contains(key); }
+
+    // Makes pictures ready before they are first drawn.
+    AtlasAhead& Ahead() { return ahead; }
 
     // Empties video memory, for when what is on screen changes wholesale.
     void ReleaseTextures();
@@ -141,7 +149,7 @@ private:
 
     std::unique_ptr<Device> device;
     Atlas atlas;
-    SpriteDecoder decoder;
+    AtlasAhead ahead;
     DrawStatistics statistics;
     std::uint64_t frame = 0;
     Vec2 screenSize;

@@ -8,6 +8,7 @@
 #include <freetype/ftstroke.h>
 
 #include <cstdlib>
+#include <map>
 
 namespace fs = std::filesystem;
 
@@ -67,7 +68,7 @@ Font& Font::Get(Typeface typeface, bool italic) {
     return *font;
 }
 
-Font::Font(const fs::path& file, int id) : face(std::make_unique<Face>()), id(id) {
+Font::Font(const fs::path& file, int id) : face(std::make_unique<Face>()), file(file), id(id) {
     if (FT_Init_FreeType(&face->library) != 0 || FT_New_Face(face->library, file.c_str(), 0, &face->handle) != 0 ||
         FT_Stroker_New(face->library, &face->stroker) != 0) {
         throw std::runtime_error(fmt::format("Cannot read the font {}", file.string()));
@@ -75,6 +76,16 @@ Font::Font(const fs::path& file, int id) : face(std::make_unique<Face>()), id(id
 }
 
 Font::~Font() = default;
+
+Picture Font::PaintElsewhere(const fs::path& file, int id, const Glyph& glyph, int pixelSize, float outline,
+                             const Rect& cell) {
+    thread_local std::map<int, std::unique_ptr<Font>> faces;
+    std::unique_ptr<Font>& font = faces[id];
+    if (!font) {
+        font = std::make_unique<Font>(file, id);
+    }
+    return font->Paint(glyph, pixelSize, outline, cell);
+}
 
 const Glyph& Font::GlyphOf(char32_t character) {
     const auto [entry, isNew] = glyphs.try_emplace(character);

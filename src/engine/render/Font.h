@@ -29,11 +29,16 @@ public:
 
     // Paints a glyph in white, grown by `outline` pixels. `cell` is the picture's place, in whole pixels from the pen.
     Picture Paint(const Glyph& glyph, int pixelSize, float outline, const Rect& cell);
+    // As Paint, with a face of the calling thread's own, so that another thread can paint while this one does.
+    static Picture PaintElsewhere(const std::filesystem::path& file, int id, const Glyph& glyph, int pixelSize,
+                                  float outline, const Rect& cell);
+    const std::filesystem::path& File() const { return file; }
 
 private:
     struct Face;
 
     std::unique_ptr<Face> face;
     std::unordered_map<char32_t, Glyph> glyphs;
+    std::filesystem::path file;
     int id;
 };

@@ -1,5 +1,7 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/content/Content.h"
 #include "engine/core/Screen.h"
 #include "engine/platform/ThreadClock.h"
@@ -15,32 +17,77 @@
 
 #include <malloc.h>
 
+namespace {
+
+template <class T>
+void KeepEachOnce(std::vector<T>& items) {
+    std::ranges::sort(items);
+    items.erase(std::ranges::unique(items).begin(), items.end());
+}
+
+} // namespace
+
 Renderer::Renderer() {
     Listen(Engine::Phase(FramePhase::Draw), &Renderer::RunFrame);
     Listen(SceneManager::Get().onSceneLoading, [this](const std::string& scene) {
         Fog::Current() = {};
         sceneIsArriving = SceneManager::Get().ActiveScene() != nullptr;
-        DecodeAhead(scene);
+        PrepareAhead(scene);
     });
     Listen(SceneManager::Get().onSceneUnloaded, [this] { sceneWasUnloaded = true; });
 }
 
-// The sprites of the scene before have gone from the atlas with it.
-void Renderer::DecodeAhead(const std::string& scene) const {
+// What a scene may show or play is made ready on other threads as it loads. The sprites of the scene before have gone
+// from the atlas with it.
+void Renderer::PrepareAhead(const std::string& scene) {
     auto* window = Engine::Find<Window>();
-    if (window == nullptr || !drawing) {
+    AtlasAhead* ahead = window != nullptr && drawing ? &window->GetBatcher().Ahead() : nullptr;
+    AudioDevice* audio = Engine::Find<AudioDevice>();
+    audio = audio != nullptr && !audio->IsSilent() ? audio : nullptr;
+    if (ahead == nullptr && audio == nullptr) {
         return;
     }
-    SpriteDecoder& decoder = window->GetBatcher().Decoder();
-    decoder.Forget();
+    if (ahead != nullptr) {
+        ahead->Forget();
+    }
+    for (const std::string& root : {std::string(), scene}) {
+        const Named& named = NamedBy(root);
+        if (ahead != nullptr) {
+            for (const Sprite* sprite : named.sprites) {
+                ahead->Want(*sprite);
+            }
+        }
+        if (audio != nullptr) {
+            audio->Prepare(named.clips);
+        }
+    }
+}
+
+// What the content names stays as it is, so each scene is looked through once.
+const Renderer::Named& Renderer::NamedBy(const std::string& scene) {
+    auto [found, isNew] = namedByScene.try_emplace(scene);
+    Named& named = found->second;
+    if (!isNew) {
+        return named;
+    }
+    Content& content = Content::Get();
+    if (!clipIds) {
+        const std::set<std::string> ids = content.ListIds("audio", ".ogg");
+        clipIds.emplace(ids.begin(), ids.end());
+    }
     const auto& sprites = Engine::Service<SpriteLibrary>();
     Log::Guard([&] {
-        Content::Get().ForEachText(scene, [&](const std::string& text) {
+        content.ForEachText(scene, [&](const std::string& text) {
             if (const Sprite* sprite = sprites.Find(text)) {
-                decoder.Want(*sprite);
+                named.sprites.push_back(sprite);
+            } else if (const AudioClip* clip = clipIds->contains(text) ? AudioClip::Find(text) : nullptr) {
+                named.clips.push_back(clip);
             }
         });
     });
+    KeepEachOnce(named.sprites);
+    KeepEachOnce(named.clips);
+    return named;
 }
 
 void Renderer::RunFrame() {

@@ -3,6 +3,10 @@
 #include "engine/async/Owner.h"
 #include "engine/render/Batcher.h"
 
+#include <map>
+#include <unordered_set>
+
+class AudioClip;
 class Camera;
 
 // Draws each frame into the engine's window, if it has one: the cameras, then the interface, then the debug views.
@@ -33,7 +37,14 @@ private:
         std::size_t index = 0;
     };
 
-    void DecodeAhead(const std::string& scene) const;
+    // The sprites and sounds that the content names, from a scene or from the project.
+    struct Named {
+        std::vector<const Sprite*> sprites;
+        std::vector<const AudioClip*> clips;
+    };
+
+    void PrepareAhead(const std::string& scene);
+    const Named& NamedBy(const std::string& scene);
     void RunFrame();
     void Draw(Batcher& batcher);
     void DrawCamera(Batcher& batcher, const Camera& camera);
@@ -44,6 +55,8 @@ private:
     std::vector<Rect> occluders;
     DrawStatistics statistics;
     bool drawing = true;
+    std::optional<std::unordered_set<std::string>> clipIds;
+    std::map<std::string, Named> namedByScene;
     bool sceneIsArriving = false;
     bool sceneWasUnloaded = false;
 };

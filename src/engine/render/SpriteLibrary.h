@@ -2,8 +2,8 @@
 
 #include "engine/render/Sprite.h"
 
-#include <map>
 #include <string_view>
+#include <unordered_map>
 
 // Every baked sprite, by id. Only the index is read here; a picture is decoded when it is first drawn.
 class SpriteLibrary {
@@ -20,5 +20,11 @@ public:
     const Sprite* Find(std::string_view id) const;
 
 private:
-    std::map<std::string, Sprite, std::less<>> sprites;
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view id) const { return std::hash<std::string_view>()(id); }
+    };
+
+    // Looked up for every path that a scene names as it loads.
+    std::unordered_map<std::string, Sprite, Hash, std::equal_to<>> sprites;
 };

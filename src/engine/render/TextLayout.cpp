@@ -38,9 +38,28 @@ GlyphCell CellOf(const Font& font, const Glyph& glyph, const Rect& box, int pixe
     return {exact, cell, key};
 }
 
+// Numbers change in place, so once a digit is painted in a look, the other digits are painted ahead in that look.
+void PaintDigitsAhead(Batcher& batcher, Atlas::Key painted, bool italic, int pixelSize, float outline, bool grown) {
+    Font& font = Font::Get(Typeface::Body, italic);
+    for (char32_t digit = '0'; digit <= '9'; ++digit) {
+        const Glyph& glyph = font.GlyphOf(digit);
+        const float padding = outline + Fringe;
+        const GlyphCell place = CellOf(font, glyph, {glyph.bounds.min - padding, glyph.bounds.size + 2 * padding},
+                                       pixelSize, outline, grown);
+        if (place.key != painted && !batcher.Holds(place.key)) {
+            batcher.Ahead().Want(place.key, place.cell.size.x * place.cell.size.y,
+                                 [file = font.File(), id = font.Id(), glyph, pixelSize,
+                                  grownBy = grown ? outline * static_cast<float>(pixelSize) : 0, cell = place.cell] {
+                                     return Font::PaintElsewhere(file, id, glyph, pixelSize, grownBy, cell);
+                                 });
+        }
+    }
+}
+
 const AtlasRegion& PaintedRegion(Batcher& batcher, Font& font, const Glyph& glyph, const GlyphCell& cell, int pixelSize,
                                  float outline, bool grown) {
     return batcher.Region(cell.key, [&] {
+        PaintDigitsAhead(batcher, cell.key, font.Id() % 2 != 0, pixelSize, outline, grown);
         return font.Paint(glyph, pixelSize, grown ? outline * static_cast<float>(pixelSize) : 0, cell.cell);
     });
 }

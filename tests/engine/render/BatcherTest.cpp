@@ -4,7 +4,9 @@
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/TextLayout.h"
 
+#include <chrono>
 #include <csignal>
+#include <thread>
 
 namespace {
 
@@ -128,6 +130,31 @@ TEST_F(BatcherTest, APictureIsPaintedAgainOnlyOnceTheAtlasHasLetItGo) {
     draw(8, {10, 10});
     EXPECT_EQ(paints, 4);
     EXPECT_TRUE(Shows(batcher.ReadPixels(), {100, 50}, Blue));
+}
+
+TEST_F(BatcherTest, ADigitPaintedAheadLooksAsOnePaintedOnTheSpot) {
+    const auto draw = [&](std::string_view text) {
+        TextLayout label;
+        label.SetText(text, {.size = 60, .outline = 0.1F, .outlineColor = Blue});
+        label.Arrange(everything);
+        batcher.BeginFrame(Screen::Size());
+        batcher.Clear(Color::Black());
+        label.Draw(batcher, {}, 1);
+        return batcher.ReadPixels();
+    };
+    const Picture onTheSpot = draw("7");
+    batcher.ReleaseTextures();
+    batcher.Ahead().Forget();
+    draw("1");
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!batcher.Ahead().IsIdle() && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    const std::size_t kept = batcher.Ahead().Bytes();
+    EXPECT_GT(kept, 0U);
+    const Picture ahead = draw("7");
+    EXPECT_LT(batcher.Ahead().Bytes(), kept);
+    EXPECT_EQ(ahead.pixels, onTheSpot.pixels);
 }
 
 TEST_F(BatcherTest, TerminationAsksForACleanQuit) {
