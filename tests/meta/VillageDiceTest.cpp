@@ -16,10 +16,14 @@
 
 #include <gmock/gmock.h>
 
+#include <stdexcept>
+#include <utility>
+
 namespace {
 
 using enum DiceType;
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 class VillageDiceTest : public VillageTest {
 public:
@@ -208,6 +212,27 @@ TEST_F(VillageDiceTest, CoinsThatLandInTheSameFrameAreEachCountedOnceShownAndKep
     game->KillAndRestart();
     AwaitVillage();
     EXPECT_EQ(Amount("items/Gold"), owned);
+}
+
+TEST_F(VillageDiceTest, APurseListenerThatFailsStopsNeitherTheOtherCoinsNorLaterOnes) {
+    constexpr int Coins = 10;
+    OpenVillage({.amounts = {{"Gold", 0}}});
+    auto& helper = Hands::Read<UI::Utilities::UIFlyByHelper>();
+    auto& gold = Asset<PlayerInventoryCurrencyObject>("items/Gold");
+    bool failed = false;
+    const Subscription failing = gold.onAmountUpdated.Subscribe([&failed](int /*amount*/, int /*change*/) {
+        if (!std::exchange(failed, true)) {
+            throw std::runtime_error("the purse's listener failed");
+        }
+    });
+    for (int gift = 1; gift <= 2; ++gift) {
+        SCOPED_TRACE(gift);
+        helper.Start(helper.Give(helper.Parent(), &gold, Coins));
+        game->Wait(3);
+        EXPECT_EQ(gold.Amount(), gift * Coins);
+        EXPECT_TRUE(Sight::All<UI::Utilities::UIFlyByItem>().empty());
+    }
+    EXPECT_THAT(game->TakeErrors(), ElementsAre(HasSubstr("the purse's listener failed")));
 }
 
 TEST_F(VillageDiceTest, NeitherAnIdleVillageNorFlyingIconsAllocate) {
