@@ -193,6 +193,9 @@ TEST_F(VillageDiceTest, CoinsThatLandInTheSameFrameAreEachCountedOnceShownAndKep
     auto& gold = Asset<PlayerInventoryCurrencyObject>("items/Gold");
     const auto inTheAir = [] { return Engine::Service<Preferences>().GetInt("InFlightGold"); };
     int owned = 0;
+    std::vector<int> changes;
+    const Subscription counting =
+        gold.onAmountUpdated.Subscribe([&changes](int /*amount*/, int change) { changes.push_back(change); });
     // At these speeds a frame lasts long enough for every coin to land in it, or for a few of them to.
     for (const float speed : {120.0F, 40.0F}) {
         SCOPED_TRACE(speed);
@@ -209,6 +212,8 @@ TEST_F(VillageDiceTest, CoinsThatLandInTheSameFrameAreEachCountedOnceShownAndKep
         EXPECT_EQ(inTheAir(), 0);
         EXPECT_TRUE(Sight::All<UI::Utilities::UIFlyByItem>().empty());
     }
+    // Each coin adds its own unit to the purse, however many land together.
+    EXPECT_EQ(changes, std::vector<int>(2 * Coins, 1));
     game->KillAndRestart();
     AwaitVillage();
     EXPECT_EQ(Amount("items/Gold"), owned);

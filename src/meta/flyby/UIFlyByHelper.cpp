@@ -114,9 +114,12 @@ void UIFlyByHelper::Step(float seconds) {
         Preferences::Transaction transaction;
         // Whether a unit is in the air or in the purse, the save owes it, so a kill before the next save loses none.
         transaction.PutOffSave();
-        // A listener of one purse that fails keeps neither the other purses nor the sounds from their due.
+        // Each icon adds its own unit, as the player counts them. A listener of one purse that fails keeps neither
+        // the other units nor the sounds from their due.
         for (const auto& [currency, units] : arrivals) {
-            Log::Guard([&] { Credit(*currency, units); });
+            for (int i = 0; i < units; ++i) {
+                Log::Guard([&] { Credit(*currency, 1); });
+            }
         }
     }
     for (const auto& [currency, units] : arrivals) {
