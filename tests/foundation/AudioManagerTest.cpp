@@ -15,7 +15,6 @@ public:
         Asset<Installer>("{type: AudioInstaller, audioObjectTemplate: {name: Sound, AudioObject: {}}}")
             .InstallBindings(Project());
         Project().Inject(audio, pool);
-        idleAtStart = pool->IdleCount();
     }
 
     AudioReference* Sound(const std::string& fields, const std::string& clips = "music/village") {
@@ -37,8 +36,6 @@ public:
 
     Audio::AudioManager* audio = nullptr;
     AudioObject::Pool* pool = nullptr;
-    // The pool is filled in advance; a sound that has ended has given its object back, once.
-    int idleAtStart = 0;
 };
 
 TEST_F(AudioManagerTest, ASoundWithoutClipsIsOnlyAWarning) {
@@ -78,7 +75,7 @@ TEST_F(AudioManagerTest, AStoppedSoundEndsAsAuthoredAndReturnsToThePoolOnce) {
         EXPECT_THAT(Volumes(sound), OneAt(volume));
         RunFor(1.1F);
         EXPECT_TRUE(Volumes(sound).empty());
-        EXPECT_EQ(pool->IdleCount(), idleAtStart);
+        EXPECT_EQ(pool->IdleCount(), 1);
     }
 }
 
@@ -118,7 +115,7 @@ TEST_F(AudioManagerTest, ADelayedSoundPlaysThroughAndClipsDoNotRepeat) {
     EXPECT_TRUE(Volumes(sound).empty());
     RunFor(0.2F);
     EXPECT_THAT(Volumes(sound), OneAt(1));
-    EXPECT_TRUE(RunUntil([this] { return pool->IdleCount() == idleAtStart; }, 3));
+    EXPECT_TRUE(RunUntil([this] { return pool->IdleCount() == 1; }, 3));
 
     for (int i = 0; i < 20; ++i) {
         EXPECT_NE(sound->GetClip(), sound->GetClip());

@@ -16,10 +16,14 @@
 
 #include <gmock/gmock.h>
 
+#include <stdexcept>
+#include <utility>
+
 namespace {
 
 using enum DiceType;
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 class VillageDiceTest : public VillageTest {
 public:
@@ -189,6 +193,9 @@ TEST_F(VillageDiceTest, CoinsThatLandInTheSameFrameAreEachCountedOnceShownAndKep
     auto& gold = Asset<PlayerInventoryCurrencyObject>("items/Gold");
     const auto inTheAir = [] { return Engine::Service<Preferences>().GetInt("InFlightGold"); };
     int owned = 0;
+    std::vector<int> changes;
+    const Subscription counting =
+        gold.onAmountUpdated.Subscribe([&changes](int /*amount*/, int change) { changes.push_back(change); });
     // At these speeds a frame lasts long enough for every coin to land in it, or for a few of them to.
     for (const float speed : {120.0F, 40.0F}) {
         SCOPED_TRACE(speed);
@@ -205,9 +212,32 @@ TEST_F(VillageDiceTest, CoinsThatLandInTheSameFrameAreEachCountedOnceShownAndKep
         EXPECT_EQ(inTheAir(), 0);
         EXPECT_TRUE(Sight::All<UI::Utilities::UIFlyByItem>().empty());
     }
+    // Each coin adds its own unit to the purse, however many land together.
+    EXPECT_EQ(changes, std::vector<int>(2 * Coins, 1));
     game->KillAndRestart();
     AwaitVillage();
     EXPECT_EQ(Amount("items/Gold"), owned);
+}
+
+TEST_F(VillageDiceTest, APurseListenerThatFailsStopsNeitherTheOtherCoinsNorLaterOnes) {
+    constexpr int Coins = 10;
+    OpenVillage({.amounts = {{"Gold", 0}}});
+    auto& helper = Hands::Read<UI::Utilities::UIFlyByHelper>();
+    auto& gold = Asset<PlayerInventoryCurrencyObject>("items/Gold");
+    bool failed = false;
+    const Subscription failing = gold.onAmountUpdated.Subscribe([&failed](int /*amount*/, int /*change*/) {
+        if (!std::exchange(failed, true)) {
+            throw std::runtime_error("the purse's listener failed");
+        }
+    });
+    for (int gift = 1; gift <= 2; ++gift) {
+        SCOPED_TRACE(gift);
+        helper.Start(helper.Give(helper.Parent(), &gold, Coins));
+        game->Wait(3);
+        EXPECT_EQ(gold.Amount(), gift * Coins);
+        EXPECT_TRUE(Sight::All<UI::Utilities::UIFlyByItem>().empty());
+    }
+    EXPECT_THAT(game->TakeErrors(), ElementsAre(HasSubstr("the purse's listener failed")));
 }
 
 TEST_F(VillageDiceTest, NeitherAnIdleVillageNorFlyingIconsAllocate) {

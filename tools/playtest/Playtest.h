@@ -6,6 +6,7 @@
 #include "playtest/Sight.h"
 
 #include <functional>
+#include <utility>
 
 // The real game on a simulated clock, touched only as a player can: by pointer and keys. It draws nothing unless asked
 // to. With the same seed and the same input, a run is the same every time.
@@ -54,6 +55,8 @@ public:
 
     // Error lines of the log, over every restart.
     const std::vector<std::string>& Errors() const { return errors; }
+    // Those errors, which are then forgotten, for a test that causes them on purpose.
+    std::vector<std::string> TakeErrors() { return std::exchange(errors, {}); }
     double SecondsPlayed() const { return static_cast<double>(frames) * FrameTime; }
 
     // Addresses that the game asked the browser to open.

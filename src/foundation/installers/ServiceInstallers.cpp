@@ -9,9 +9,6 @@
 
 namespace {
 
-// Made at the start, so that a shower of coins, each with its own short sound, does not make them on the way.
-constexpr int AudioObjectsInAdvance = 48;
-
 // Bound as a service so that the overlays are made only once every installer has run.
 struct Overlays {
     Overlays(Container& container, const std::vector<const ObjectTemplate*>& templates) {
@@ -39,7 +36,7 @@ void AudioInstaller::Describe(Fields& fields) {
 
 void AudioInstaller::InstallBindings(Container& container) {
     Log::Info("[INSTALLER] Installing Audio");
-    container.Bind<Audio::AudioObject::Pool>("Audio Pool", audioObjectTemplate, AudioObjectsInAdvance);
+    container.Bind<Audio::AudioObject::Pool>("Audio Pool", audioObjectTemplate, 0);
     container.Bind<Audio::AudioManager>();
     for (const MixerGroup* channel : channels) {
         Audio::StoredVolume::Apply(*channel);

@@ -1,6 +1,7 @@
 #include "meta/flyby/UIFlyByHelper.h"
 
 #include "engine/async/Wait.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/preferences/Preferences.h"
 #include "engine/scene/SceneManager.h"
@@ -90,7 +91,10 @@ void UIFlyByHelper::Step(float seconds) {
                 space = ParentSpace::Of(*flight.above);
                 spaceOwner = flight.above;
             }
-            if (!icon->Advance(seconds, space)) {
+            // A fault in one icon's hooks leaves the others flying, and this one to try again next frame.
+            bool arrived = false;
+            Log::Guard([&] { arrived = icon->Advance(seconds, space); });
+            if (!arrived) {
                 return false;
             }
             const auto counted = std::ranges::find(arrivals, flight.currency, &Arrivals::currency);
@@ -110,14 +114,18 @@ void UIFlyByHelper::Step(float seconds) {
         Preferences::Transaction transaction;
         // Whether a unit is in the air or in the purse, the save owes it, so a kill before the next save loses none.
         transaction.PutOffSave();
+        // Each icon adds its own unit, as the player counts them. A listener of one purse that fails keeps neither
+        // the other units nor the sounds from their due.
         for (const auto& [currency, units] : arrivals) {
-            Credit(*currency, units);
+            for (int i = 0; i < units; ++i) {
+                Log::Guard([&] { Credit(*currency, 1); });
+            }
         }
     }
     for (const auto& [currency, units] : arrivals) {
         if (currency->AcquisitionSound() != nullptr) {
             for (int i = 0; i < units; ++i) {
-                audioManager->PlaySound(currency->AcquisitionSound());
+                Log::Guard([&] { audioManager->PlaySound(currency->AcquisitionSound()); });
             }
         }
     }
