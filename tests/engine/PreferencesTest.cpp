@@ -142,6 +142,65 @@ TEST_F(PreferencesTest, ARealKillNeverSplitsATransaction) {
     }
 }
 
+TEST_F(PreferencesTest, AKeyFollowsEveryChangeToItsEntry) {
+    const Preferences::Key gold("gold");
+    const auto read = [&] { return std::pair(save->HasKey(gold), save->GetInt(gold, -1)); };
+    EXPECT_EQ(read(), std::pair(false, -1));
+    save->SetInt("gold", 3);
+    EXPECT_EQ(read(), std::pair(true, 3));
+    for (int other = 0; other < 40; ++other) {
+        save->SetInt("other" + std::to_string(other), other);
+    }
+    save->SetInt("gold", 4);
+    EXPECT_EQ(read(), std::pair(true, 4));
+    save->SetString("gold", "4");
+    EXPECT_EQ(read(), std::pair(true, -1));
+    save->Delete("gold");
+    EXPECT_EQ(read(), std::pair(false, -1));
+    save->SetInt("gold", 5);
+    EXPECT_EQ(read(), std::pair(true, 5));
+
+    // Taken back by a failed transaction: first the new value, then the entry itself.
+    EXPECT_THROW(
+        {
+            const Preferences::Transaction transaction(*save);
+            save->SetInt("gold", 6);
+            EXPECT_EQ(read(), std::pair(true, 6));
+            throw std::runtime_error("halfway");
+        },
+        std::runtime_error);
+    EXPECT_EQ(read(), std::pair(true, 5));
+    save->Delete("gold");
+    EXPECT_THROW(
+        {
+            const Preferences::Transaction transaction(*save);
+            save->SetInt("gold", 7);
+            EXPECT_EQ(read(), std::pair(true, 7));
+            save->Delete("other0");
+            throw std::runtime_error("halfway");
+        },
+        std::runtime_error);
+    EXPECT_EQ(read(), std::pair(false, -1));
+
+    // A save read anew, often in the same place as the one before, and one taken from the backup.
+    save->SetInt("gold", 8);
+    save->Checkpoint();
+    EXPECT_EQ(read(), std::pair(true, 8));
+    Restart();
+    EXPECT_EQ(read(), std::pair(true, 8));
+    save->SetInt("gold", 9);
+    EXPECT_EQ(read(), std::pair(true, 9));
+    save->Abandon();
+    save.reset();
+    folder.Write("save.db", "not a save at all");
+    Restart();
+    EXPECT_EQ(read(), std::pair(true, 8));
+    Preferences memoryOnly;
+    EXPECT_EQ(memoryOnly.GetInt(gold, -1), -1);
+    EXPECT_EQ(read(), std::pair(true, 8));
+    TakeNotice();
+}
+
 TEST_F(PreferencesTest, ADamagedSaveIsSetAsideAndTheBackupTakesOver) {
     save->SetInt("gold", 40);
     save.reset();

@@ -95,6 +95,27 @@ TEST_F(InventoryTest, ALessonIsCompleteOnlyWithAllItsBits) {
     EXPECT_EQ(state.MetaTutorialStep(), 3);
 }
 
+TEST_F(InventoryTest, AnAmountFollowsTheSaveWhateverChangesIt) {
+    auto& gold = Load("i/Gold");
+    EXPECT_EQ(gold.Amount(), 10);
+    Save().SetInt("Gold", 3);
+    EXPECT_EQ(gold.Amount(), 3);
+    Save().Delete("Gold");
+    EXPECT_EQ(gold.Amount(), 10);
+    gold.SetAmount(4);
+    EXPECT_EQ(gold.Amount(), 4);
+
+    // Another save, opened when a scene loads, maybe where the last one was.
+    const TemporaryFolder folder;
+    Preferences(folder.Path()).SetInt("Gold", 30);
+    Engine::Provide(std::make_shared<Preferences>(folder.Path()));
+    EXPECT_EQ(Save().GetInt("Gold"), 30);
+    Enter("i/project");
+    EXPECT_EQ(gold.Amount(), 30);
+    Save().Delete("Gold");
+    EXPECT_EQ(gold.Amount(), 10);
+}
+
 TEST_F(InventoryTest, ASceneStoreInheritsAndPropagatesUntilItsSceneLoadsAgain) {
     Load("i/Mana").SetAmount(4);
     Enter("i/scene");

@@ -70,6 +70,26 @@ const T* Preferences::Find(std::string_view key) const {
     return found != values.end() ? std::get_if<T>(&found->second) : nullptr;
 }
 
+const StoredValue* Preferences::Entry(const Key& key) const {
+    if (key.layout != layout) {
+        const auto found = values.find(key.name);
+        key.entry = found != values.end() ? &found->second : nullptr;
+        key.layout = layout;
+    }
+    return key.entry;
+}
+
+std::uint64_t Preferences::NewLayout() {
+    static std::uint64_t last = 0;
+    return ++last;
+}
+
+int Preferences::GetInt(const Key& key, int fallback) const {
+    const auto* value = Entry(key);
+    const int* number = value != nullptr ? std::get_if<int>(value) : nullptr;
+    return number != nullptr ? *number : fallback;
+}
+
 int Preferences::GetInt(std::string_view key, int fallback) const {
     const auto* value = Find<int>(key);
     return value != nullptr ? *value : fallback;
@@ -138,10 +158,13 @@ void Preferences::Put(std::string_view key, std::optional<StoredValue> value) {
         known = unsaved.emplace(key).first;
     }
     const std::string& name = *known;
+    // A changed value stays where it was, so only an added or removed entry moves the Keys.
     if (value) {
-        values.insert_or_assign(name, std::move(*value));
-    } else {
-        values.erase(name);
+        if (values.insert_or_assign(name, std::move(*value)).second) {
+            Relayout();
+        }
+    } else if (values.erase(name) > 0) {
+        Relayout();
     }
 }
 
@@ -166,6 +189,7 @@ void Preferences::Open() {
         for (const auto& readable : {path, backupPath}) {
             try {
                 values = SaveFile(readable, SaveFile::Access::ReadOnly).Read();
+                Relayout();
                 return;
             } catch (const SaveError& readError) {
                 Log::Debug("{} cannot be read: {}", readable.string(), readError.what());
@@ -177,6 +201,7 @@ void Preferences::Open() {
 void Preferences::Load() {
     SaveFile opened(path, SaveFile::Access::ReadWrite);
     values = opened.Read();
+    Relayout();
     file = std::move(opened);
 }
 

@@ -3,7 +3,9 @@
 #include "engine/core/Event.h"
 #include "engine/preferences/SaveFile.h"
 
+#include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -33,6 +35,22 @@ public:
         bool saves = true;
     };
 
+    // A key for a value read every frame. It finds its entry once, and again only after an entry was added or removed
+    // or the save was read anew, so a read costs no search. It may be used with any Preferences.
+    class Key {
+    public:
+        explicit Key(std::string name) : name(std::move(name)) {}
+
+        const std::string& Name() const { return name; }
+
+    private:
+        friend Preferences;
+
+        std::string name;
+        mutable const StoredValue* entry = nullptr;
+        mutable std::uint64_t layout = 0;
+    };
+
     // Keeps everything in memory only.
     Preferences() = default;
 
@@ -43,10 +61,12 @@ public:
     Preferences& operator=(const Preferences&) = delete;
 
     bool HasKey(std::string_view key) const { return values.contains(key); }
+    bool HasKey(const Key& key) const { return Entry(key) != nullptr; }
 
     // A key that is missing, or holds another type, gives the fallback.
     int GetInt(std::string_view key, int fallback = 0) const;
     float GetFloat(std::string_view key, float fallback = 0) const;
+    int GetInt(const Key& key, int fallback = 0) const;
 
     // The text is good until its key next changes.
     std::string_view GetString(std::string_view key, std::string_view fallback = {}) const;
@@ -75,6 +95,10 @@ private:
 
     template <class T>
     const T* Find(std::string_view key) const;
+    const StoredValue* Entry(const Key& key) const;
+    // Marks every Key's entry as to be found again.
+    void Relayout() { layout = NewLayout(); }
+    static std::uint64_t NewLayout();
     void Change(std::string_view key, std::optional<StoredValue> value);
     void Put(std::string_view key, std::optional<StoredValue> value);
     void Open();
@@ -86,6 +110,8 @@ private:
     std::filesystem::path backupPath;
     std::optional<SaveFile> file;
     StoredValues values;
+    // Numbered across all instances, so that a Key never takes one save's entry for another's.
+    std::uint64_t layout = NewLayout();
     StoredKeys unsaved;
     std::vector<Undo> undoLog;
     int openTransactions = 0;

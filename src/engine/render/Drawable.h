@@ -22,6 +22,8 @@ public:
     // The batcher is testing depth without writing it, and is to be left so.
     virtual void Draw(const DrawContext& context) = 0;
 
+    Drawable* AsDrawable() final { return this; }
+
     int order = 0;
     bool fog = true;
 
@@ -34,4 +36,6 @@ private:
     friend class SortingGroup;
 
     bool isGrouped = false;
+    // Set by the sorting group itself.
+    bool isSortingGroup = false;
 };

@@ -25,8 +25,8 @@ void SortingGroup::Gather() {
 
 void SortingGroup::GatherFrom(const Transform& transform) {
     for (const auto& component : transform.Object().Components()) {
-        auto* piece = dynamic_cast<Drawable*>(component.get());
-        if (piece != nullptr && piece->IsActiveAndEnabled() && dynamic_cast<SortingGroup*>(piece) == nullptr) {
+        Drawable* piece = component->AsDrawable();
+        if (piece != nullptr && piece->IsActiveAndEnabled() && !piece->isSortingGroup) {
             Claim(*piece);
         }
     }
@@ -34,12 +34,21 @@ void SortingGroup::GatherFrom(const Transform& transform) {
         if (!child->Object().ActiveSelf()) {
             continue;
         }
-        if (auto* inner = child->GetComponent<SortingGroup>(); inner != nullptr && inner->IsActiveAndEnabled()) {
+        if (SortingGroup* inner = On(child->Object()); inner != nullptr && inner->IsActiveAndEnabled()) {
             Claim(*inner);
         } else {
             GatherFrom(*child);
         }
     }
+}
+
+SortingGroup* SortingGroup::On(const SceneObject& object) {
+    for (const auto& component : object.Components()) {
+        if (Drawable* piece = component->AsDrawable(); piece != nullptr && piece->isSortingGroup) {
+            return static_cast<SortingGroup*>(piece);
+        }
+    }
+    return nullptr;
 }
 
 void SortingGroup::Claim(Drawable& piece) {

@@ -6,6 +6,8 @@
 // The pieces go by their order, then as they stand in the hierarchy; their depth and layer play no part.
 class SortingGroup : public Drawable {
 public:
+    SortingGroup() { isSortingGroup = true; }
+
     void Describe(Fields& fields) override;
     void Draw(const DrawContext& context) override;
 
@@ -20,6 +22,7 @@ protected:
 
 private:
     void GatherFrom(const Transform& transform);
+    static SortingGroup* On(const SceneObject& object);
     void Claim(Drawable& piece);
 
     std::vector<Drawable*> pieces;

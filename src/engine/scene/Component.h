@@ -5,6 +5,7 @@
 #include "engine/scene/SceneObject.h"
 
 class Container;
+class Drawable;
 class Fields;
 class RectTransform;
 class Validation;
@@ -44,6 +45,9 @@ public:
 
     // Checks authored values. Runs in the content check only, where no other hook does.
     virtual void OnValidate(Validation& /*validation*/) {}
+
+    // This, if it is drawn: cheaper than a cast for what walks the hierarchy every frame.
+    virtual Drawable* AsDrawable() { return nullptr; }
 
 protected:
     virtual void OnCreate() {}

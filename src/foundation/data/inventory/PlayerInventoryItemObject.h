@@ -3,8 +3,10 @@
 #include "engine/content/DataAsset.h"
 #include "engine/core/Color.h"
 #include "engine/core/Event.h"
+#include "engine/preferences/Preferences.h"
 #include "foundation/GameTypes.h"
 
+#include <optional>
 #include <string>
 
 namespace Data::Inventory {
@@ -22,6 +24,14 @@ public:
     ::Color Color() const { return color; }
 
     int Amount() const;
+
+    // Where the amount is saved: under the asset's name.
+    const Preferences::Key& SaveKey() const {
+        if (!saveKey) {
+            saveKey.emplace(AssetName());
+        }
+        return *saveKey;
+    }
 
     // Capped at the maximum, but with no lower bound. Does nothing if the amount stays the same.
     void SetAmount(int value);
@@ -54,6 +64,7 @@ private:
     PlayerInventoryItemObject* max = nullptr;
     int initialValue = 0;
     int maxAmount = 0;
+    mutable std::optional<Preferences::Key> saveKey;
 };
 
 } // namespace Data::Inventory

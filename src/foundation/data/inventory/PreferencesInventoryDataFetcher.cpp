@@ -7,7 +7,7 @@
 namespace Data::Inventory {
 
 int PreferencesInventoryDataFetcher::Get(const PlayerInventoryItemObject& item) {
-    return preferences.GetInt(item.AssetName(), item.InitialValue());
+    return preferences.GetInt(item.SaveKey(), item.InitialValue());
 }
 
 void PreferencesInventoryDataFetcher::Set(const PlayerInventoryItemObject& item, int amount) {
@@ -16,7 +16,7 @@ void PreferencesInventoryDataFetcher::Set(const PlayerInventoryItemObject& item,
 }
 
 bool PreferencesInventoryDataFetcher::Initialized(const PlayerInventoryItemObject& item) {
-    return preferences.HasKey(item.AssetName());
+    return preferences.HasKey(item.SaveKey());
 }
 
 std::optional<std::string> PreferencesInventoryDataFetcher::Get(const PlayerInventoryArrayBase& array) {
