@@ -38,9 +38,8 @@ GlyphCell CellOf(const Font& font, const Glyph& glyph, const Rect& box, int pixe
     return {exact, cell, key};
 }
 
-// Numbers change in place, so once a digit is painted in a look, the other digits are painted ahead in that look.
-void PaintDigitsAhead(Batcher& batcher, Atlas::Key painted, bool italic, int pixelSize, float outline, bool grown) {
-    Font& font = Font::Get(Typeface::Body, italic);
+// Numbers change in place, so once a glyph is painted in a look, the digits are painted ahead in that look.
+void PaintDigitsAhead(Batcher& batcher, Font& font, Atlas::Key painted, int pixelSize, float outline, bool grown) {
     for (char32_t digit = '0'; digit <= '9'; ++digit) {
         const Glyph& glyph = font.GlyphOf(digit);
         const float padding = outline + Fringe;
@@ -59,7 +58,7 @@ void PaintDigitsAhead(Batcher& batcher, Atlas::Key painted, bool italic, int pix
 const AtlasRegion& PaintedRegion(Batcher& batcher, Font& font, const Glyph& glyph, const GlyphCell& cell, int pixelSize,
                                  float outline, bool grown) {
     return batcher.Region(cell.key, [&] {
-        PaintDigitsAhead(batcher, cell.key, font.Id() % 2 != 0, pixelSize, outline, grown);
+        PaintDigitsAhead(batcher, font, cell.key, pixelSize, outline, grown);
         return font.Paint(glyph, pixelSize, grown ? outline * static_cast<float>(pixelSize) : 0, cell.cell);
     });
 }
