@@ -7,6 +7,7 @@
 #include "battle/rules/characters/AbstractCharacter.h"
 #include "engine/core/Engine.h"
 #include "engine/di/Container.h"
+#include "foundation/start/SceneLoader.h"
 
 #include <algorithm>
 
@@ -150,9 +151,13 @@ void AbilityWidgetPool::ReserveForBattle(AbstractCharacter& hero, const std::vec
     }
 }
 
-// One widget a frame, so that preparing a battle never makes a slow frame. It is switched on and off once, out of
-// sight, so that what its parts do when they first start is done already.
+// One widget a frame, so that preparing a battle never makes a slow frame, and none while the scene before is still
+// going, so that the change of scene is not made longer. Each is switched on and off once, out of sight, so that what
+// its parts do when they first start is done already.
 void AbilityWidgetPool::MakeAhead() {
+    if (!Utility::SceneLoader::HasPreviousSceneFinishedUnloading()) {
+        return;
+    }
     while (!toMake.empty() && groupObject) {
         const Ability* ability = toMake.front();
         Stock& stock = StockOf(*ability);
