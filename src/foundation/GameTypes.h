@@ -328,6 +328,7 @@ namespace UI::Core::Abilities {
 enum class AbilityAlignment;
 class AbilityResult;
 class AbilityUI;
+class AbilityWidgetPool;
 class CompositeAbilityResult;
 class DiceUI;
 class OverallAbilityResult;
@@ -337,6 +338,7 @@ class PowerAbilityResult;
 using UI::Core::Abilities::AbilityAlignment;
 using UI::Core::Abilities::AbilityResult;
 using UI::Core::Abilities::AbilityUI;
+using UI::Core::Abilities::AbilityWidgetPool;
 using UI::Core::Abilities::CompositeAbilityResult;
 using UI::Core::Abilities::DiceUI;
 using UI::Core::Abilities::OverallAbilityResult;

@@ -236,6 +236,43 @@ TEST_F(BattleScreenTest, BloodlustBringsASecondTurnOnACleanPage) {
     EXPECT_EQ(TextAt("Damage/Amount"), "3");
 }
 
+// A turn's widgets are those of an earlier turn, given back and taken again: nothing of that turn shows through.
+TEST_F(BattleScreenTest, ALaterTurnShowsItsRollOnTheWidgetsOfAnEarlierOneAsIfTheyWereNew) {
+    Begin(Battle({Dummy(99)}, {6, 2, 3, 4}), {{"Fireball", 1}, {"StartingMana", 3}});
+    AwaitMove();
+    Use("Fireball/Switch");
+    const std::shared_ptr<OverallAbilityResult> first = roll;
+    std::vector<Ref<AbilityUI>> earlier{first->Results().back()->UIInstance()};
+    std::set<const SceneObject*> made{&earlier[0]->Object()};
+    for (const auto& die : first->DiceResults()) {
+        earlier.emplace_back(die->DiceUI());
+        made.insert(&die->DiceUI()->Object());
+    }
+    game->Tap(Sight::PointOf(first->DiceResults()[0]->DiceUI()->Object()).value());
+    ASSERT_TRUE(first->DiceResults()[0]->Locked());
+    game->Tap(Attack);
+    ASSERT_TRUE(game->WaitUntil([&] { return roll != first; }));
+    AwaitMove();
+    Use("Fireball/Switch");
+
+    for (const Ref<AbilityUI>& widget : earlier) {
+        EXPECT_FALSE(widget) << "whatever knew a widget that was given back has lost it";
+    }
+    const Ref<AbilityUI> fireball = roll->Results().back()->UIInstance();
+    ASSERT_TRUE(fireball);
+    EXPECT_TRUE(made.contains(&fireball->Object()));
+    EXPECT_TRUE(Shows("\"+5 Fireball\""));
+    EXPECT_EQ(Visible("Die/Body/Lock"), 0) << "the lock of the last turn is not shown";
+    for (const auto& die : roll->DiceResults()) {
+        EXPECT_TRUE(made.contains(&die->DiceUI()->Object()));
+        EXPECT_FALSE(die->Locked());
+    }
+    game->Tap(Sight::PointOf(roll->DiceResults()[1]->DiceUI()->Object()).value());
+    game->Wait(0.1F);
+    EXPECT_TRUE(roll->DiceResults()[1]->Locked()) << "one tap locks once, however often the die was used";
+    EXPECT_EQ(Visible("Die/Body/Lock"), 1);
+}
+
 TEST_F(BattleScreenTest, AWordAndACureRiseApart) {
     Begin(Battle({Dummy(1), Dummy(99)}, {2, 2, 1, 2}),
           {{"Bloodlust", 1}, {"Regeneration", 1}, {"Fireball", 1}, {"StartingMana", 3}});

@@ -15,6 +15,11 @@ void Owner::Retire() {
     StopAll(tasks);
 }
 
+void Owner::Renew() {
+    Retire();
+    BeginNewLifetime();
+}
+
 TaskHandle Owner::Adopt(TaskState* state, std::vector<TaskHandle>& list) {
     if (state == nullptr) {
         return {};

@@ -36,6 +36,9 @@ protected:
     // Ends every flow and subscription, and turns every Ref to this object false.
     void Retire();
 
+    // As Retire(), for an object that goes on to be used as if it were new.
+    void Renew();
+
     static TaskHandle Adopt(TaskState* state, std::vector<TaskHandle>& list);
     static void StopAll(std::vector<TaskHandle>& list);
     static TaskState* Release(Routine& routine) { return routine.Release(); }

@@ -24,6 +24,10 @@ SlotTable& Slots() {
 } // namespace
 
 Tracked::Tracked() {
+    TakeSlot();
+}
+
+void Tracked::TakeSlot() {
     SlotTable& slots = Slots();
     if (slots.free.empty()) {
         lifetime.slot = &slots.generations.emplace_back();
@@ -43,6 +47,11 @@ void Tracked::EndLifetime() {
         ++*lifetime.slot;
         Slots().free.push_back(lifetime.slot);
     }
+}
+
+void Tracked::BeginNewLifetime() {
+    EndLifetime();
+    TakeSlot();
 }
 
 void ThrowBadRef(const std::type_info& pointerType, bool wasSet) {

@@ -35,7 +35,12 @@ protected:
     // Turns every Ref to this object false, ahead of its destructor.
     void EndLifetime();
 
+    // Turns every Ref to this object false, and lets new ones be made: for an object that is used again as if new.
+    void BeginNewLifetime();
+
 private:
+    void TakeSlot();
+
     Lifetime lifetime;
 };
 

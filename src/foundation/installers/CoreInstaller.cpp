@@ -1,6 +1,7 @@
 #include "foundation/installers/CoreInstaller.h"
 
 #include "battle/presentation/pages/PlayerTurnGate.h"
+#include "battle/presentation/queue/AbilityWidgetPool.h"
 #include "battle/presentation/texts/ScrollingBattleText.h"
 #include "battle/presentation/tutorial/CoreTutorialHandler.h"
 #include "battle/rules/TurnManager.h"
@@ -28,6 +29,7 @@ void CoreInstaller::InstallBindings(Container& container) {
     container.Bind<UI::Forms::CoreTutorialHandler>().Eager();
     container.Bind<TurnManager>();
     container.Bind<UI::Core::Character::PlayerTurnGate>().Eager();
+    container.Bind<UI::Core::Abilities::AbilityWidgetPool>();
     container.Bind<Game::World::FloatingText::Factory>("Floating Text Pool", floatingTextTemplate,
                                                        FloatingTextPoolSize);
     container

@@ -30,6 +30,20 @@ void DiceAnimator::Describe(Fields& fields) {
     fields.Required("diceCritical", diceCritical);
 }
 
+void DiceAnimator::OnCreate() {
+    firstFace = imageDieIcon->GetSprite();
+    iconPlace = imageDieIcon->GetTransform().LocalPosition();
+}
+
+void DiceAnimator::Reset() {
+    ResetRotator();
+    Tween::KillAll(imageDieIcon->GetTransform());
+    imageDieIcon->GetTransform().SetLocalPosition(iconPlace);
+    imageDieIcon->SetSprite(firstFace);
+    Tween::KillAll(*imageDieIconFlash);
+    Tween::KillAll(imageDieIconFlash->GetTransform());
+}
+
 void DiceAnimator::Initialize(UIFloatingText::Factory& textFactory, AudioManager& audio) {
     floatingTextFactory = &textFactory;
     audioManager = &audio;

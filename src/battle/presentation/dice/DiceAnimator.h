@@ -33,8 +33,14 @@ public:
     void SetDie(int face, bool odd, bool showParticles, bool showTintedFace);
     void ResetRotator();
 
+    // Back to the face and the place that it was made with.
+    void Reset();
+
     void SetTint(Color color);
     void SetFaces(DiceFaces* faces) { diceFaces = faces; }
+
+protected:
+    void OnCreate() override;
 
 private:
     void PutOutFire();
@@ -61,6 +67,9 @@ private:
 
     UIFloatingText::Factory* floatingTextFactory = nullptr;
     AudioManager* audioManager = nullptr;
+
+    const Sprite* firstFace = nullptr;
+    Vec3 iconPlace{0};
 };
 
 } // namespace UI::Core::Abilities

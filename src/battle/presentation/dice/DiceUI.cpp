@@ -39,6 +39,13 @@ Task<> DiceUI::BumpDice(int result, bool max, CancellationToken skipToken) {
     diceAnimator->FloatBumpText(max);
 }
 
+void DiceUI::Recycle() {
+    roll.Stop();
+    _myResult.reset();
+    diceAnimator->Reset();
+    AbilityUI::Recycle();
+}
+
 void DiceUI::ToggleLock(bool locked) {
     _myResult->SetLocked(locked);
     _lockedIndicator->SetActive(locked);

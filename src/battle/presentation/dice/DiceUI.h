@@ -37,6 +37,9 @@ public:
     Task<> BumpDice(int result, bool max, CancellationToken skipToken);
     void ToggleLock(bool locked);
 
+protected:
+    void Recycle() override;
+
 private:
     Ref<DiceAnimator> diceAnimator;
     Ref<SceneObject> _lockedIndicator;

@@ -37,7 +37,7 @@ void UIBattleForm::Describe(Fields& fields) {
 }
 
 void UIBattleForm::Construct(Container& container) {
-    container.Inject(signalBus, playerCharacter, audioManager);
+    container.Inject(signalBus, playerCharacter, audioManager, abilityWidgets);
 }
 
 void UIBattleForm::OnCreate() {
@@ -94,6 +94,13 @@ void UIBattleForm::CreateWidgets(const Game::World::LineUp& enemies) {
         enemyAttackTemplate.Instantiate(*overlayParent).Set(enemies, enemy);
     }
     cleaveButton->Set(enemies, nullptr);
+
+    // The widgets of the turns to come are made while the battle opens, so that no turn has to wait for them.
+    std::vector<AbstractCharacter*> lineUp;
+    for (const auto& enemy : enemies) {
+        lineUp.push_back(enemy.get());
+    }
+    abilityWidgets->ReserveForBattle(*playerCharacter, lineUp);
 }
 
 void UIBattleForm::OnCharacterDeath(const CharacterDiedSignal& signal) {

@@ -4,6 +4,7 @@
 #include "battle/presentation/attack/EnemyAttackUI.h"
 #include "battle/presentation/bars/HealthUI.h"
 #include "battle/presentation/pages/TurnPages.h"
+#include "battle/presentation/queue/AbilityWidgetPool.h"
 #include "battle/rules/abilities/OverallAbilityResult.h"
 #include "battle/rules/characters/PlayerCharacter.h"
 #include "engine/animation/Animator.h"
@@ -74,6 +75,7 @@ private:
     SignalBus* signalBus = nullptr;
     PlayerCharacter* playerCharacter = nullptr;
     AudioManager* audioManager = nullptr;
+    Core::Abilities::AbilityWidgetPool* abilityWidgets = nullptr;
 
     Ref<Core::Character::HealthUI> playerHealthUI;
 };

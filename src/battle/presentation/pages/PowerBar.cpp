@@ -1,6 +1,7 @@
 #include "battle/presentation/pages/PowerBar.h"
 
 #include "engine/content/Fields.h"
+#include "engine/di/Container.h"
 
 namespace UI::Core::Character {
 
@@ -10,6 +11,10 @@ void PowerBar::Describe(Fields& fields) {
     fields.Required("spellButtonParent", spellButtonParent);
     fields.Required("spells", spells);
     fields.Required("manaContainer", manaContainer);
+}
+
+void PowerBar::Construct(Container& container) {
+    container.Inject(widgets);
 }
 
 // Not left to the first frame, which a hidden bar does not get: passive spells must work before it is first shown.
@@ -29,6 +34,9 @@ void PowerBar::SpawnSpellButton(SpellInventoryItemObjectBase& spell) {
     button.Object().SetName(spell.DisplayName());
     button.SetSpell(spell);
     buttons.emplace_back(&button);
+    if (const auto* power = dynamic_cast<const ActiveSpellInventoryItemObject*>(&spell); power && power->Ability()) {
+        widgets->Reserve(*power->Ability(), 1);
+    }
 }
 
 void PowerBar::OnVisibilityChanged(bool visible) {

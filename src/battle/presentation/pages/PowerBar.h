@@ -2,6 +2,7 @@
 
 #include "battle/presentation/bars/UIManaContainer.h"
 #include "battle/presentation/pages/UICoreSpellButton.h"
+#include "battle/presentation/queue/AbilityWidgetPool.h"
 #include "engine/content/ObjectTemplate.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/controls/Button.h"
@@ -17,6 +18,7 @@ namespace UI::Core::Character {
 class PowerBar : public Orrelin::UI::UIObject {
 public:
     void Describe(Fields& fields) override;
+    void Construct(Container& container) override;
 
     void SpawnSpellButton(SpellInventoryItemObjectBase& spell);
 
@@ -32,6 +34,7 @@ private:
     Ref<UIManaContainer> manaContainer;
 
     std::vector<Ref<UICoreSpellButton>> buttons;
+    Abilities::AbilityWidgetPool* widgets = nullptr;
 };
 
 // A drawer for items, which a tap beside it shuts. The hero has no items to use in battle.

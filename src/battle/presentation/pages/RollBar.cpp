@@ -14,7 +14,7 @@ void RollBar::Describe(Fields& fields) {
 }
 
 void RollBar::Construct(Container& container) {
-    container.Inject(audioManager);
+    container.Inject(audioManager, widgets);
 }
 
 Task<> RollBar::DoRoll(std::shared_ptr<OverallAbilityResult> overall) {
@@ -25,7 +25,7 @@ Task<> RollBar::DoRoll(std::shared_ptr<OverallAbilityResult> overall) {
     // Every die has its place from the start, so that the tray does not grow under the player's finger.
     float width = 0;
     for (const auto& die : overall->DiceResults()) {
-        die->SetUIInstance(*contentParent, AbilityAlignment::Left, sequence.Token());
+        die->SetUIInstance(*widgets, *contentParent, AbilityAlignment::Left, sequence.Token());
         resultToUI[die.get()] = die->DiceUI();
         updates.push_back(Subscribe(die->onResultUpdated, &RollBar::UpdateResult));
         width += die->DiceUI()->GetRectTransform().Size().x;
@@ -47,7 +47,7 @@ void RollBar::UpdateResult(AbilityResult& result) {
 void RollBar::Clear() {
     for (const auto& [die, widget] : resultToUI) {
         if (widget) {
-            widget->Object().Destroy();
+            widgets->Despawn(*widget, false);
         }
     }
     resultToUI.clear();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/presentation/dice/DiceUI.h"
+#include "battle/presentation/queue/AbilityWidgetPool.h"
 #include "battle/rules/abilities/AbilityResult.h"
 #include "battle/rules/abilities/DiceAbility.h"
 #include "battle/rules/abilities/OverallAbilityResult.h"
@@ -34,6 +35,7 @@ private:
 
     Ref<RectTransform> contentParent;
     AudioManager* audioManager = nullptr;
+    Abilities::AbilityWidgetPool* widgets = nullptr;
 
     std::shared_ptr<OverallAbilityResult> currentOverall;
     std::unordered_map<const DiceResult*, Ref<DiceUI>> resultToUI;

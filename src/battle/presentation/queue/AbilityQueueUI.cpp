@@ -11,6 +11,8 @@
 #include "foundation/signals/ProjectSignals.h"
 
 #include <algorithm>
+#include <span>
+#include <vector>
 
 namespace UI::Core::Abilities {
 
@@ -31,9 +33,13 @@ AbilityResults QueuedResults(const OverallAbilityResult& overall) {
 }
 
 // Hidden first, so that it takes up no room for the rest of the frame.
-void Discard(SceneObject& widget) {
-    widget.SetActive(false);
-    widget.Destroy();
+void Discard(AbilityWidgetPool& widgets, SceneObject& object) {
+    if (auto* widget = object.GetComponent<AbilityUI>()) {
+        widgets.Despawn(*widget, true);
+    } else {
+        object.SetActive(false);
+        object.Destroy();
+    }
 }
 
 } // namespace
@@ -45,7 +51,7 @@ void AbilityQueueUI::Describe(Fields& fields) {
 }
 
 void AbilityQueueUI::Construct(Container& container) {
-    container.Inject(signalBus, audioManager, tutorialState);
+    container.Inject(signalBus, audioManager, tutorialState, widgets);
 }
 
 void AbilityQueueUI::OnCreate() {
@@ -54,8 +60,9 @@ void AbilityQueueUI::OnCreate() {
 }
 
 void AbilityQueueUI::ResetQueue() {
-    for (const Transform* widget : activityView->GetContent().Children()) {
-        Discard(widget->Object());
+    const std::span<Transform* const> shown = activityView->GetContent().Children();
+    for (const Transform* widget : std::vector(shown.begin(), shown.end())) {
+        Discard(*widgets, widget->Object());
     }
     attackDamageUI->Reset();
 }
@@ -63,7 +70,7 @@ void AbilityQueueUI::ResetQueue() {
 Task<> AbilityQueueUI::StartAbilityQueue(Turn overall, CancellationToken skipToken) {
     ResetQueue();
     for (const auto& result : QueuedResults(*overall)) {
-        result->SetUIInstance(activityView->GetContent(), alignment, skipToken);
+        result->SetUIInstance(*widgets, activityView->GetContent(), alignment, skipToken);
     }
     Follow(*overall);
     co_await VisualizeAbilities(overall, skipToken);
@@ -94,7 +101,7 @@ Task<> AbilityQueueUI::AddAbilityToPlayerQueue(Turn overall, std::shared_ptr<Abi
 Task<> AbilityQueueUI::RemoveAbilityFromPlayerQueue(Turn overall, std::shared_ptr<AbilityResult> result) {
     const Utility::SkippableSequence sequence;
     if (const Ref<AbilityUI> widget = result->UIInstance()) {
-        Discard(widget->Object());
+        Discard(*widgets, widget->Object());
     }
     co_await SetAttackDamageAndUseResult(overall, sequence.Token());
 }
@@ -128,7 +135,7 @@ Task<> AbilityQueueUI::StartReroll(Turn overall) {
 Task<> AbilityQueueUI::AddAbility(Turn overall, std::shared_ptr<AbilityResult> result, CancellationToken skipToken) {
     Log::Info("[ABILITY] Adding {0} to queue for {1}", result->Ability()->AssetName(),
               IsPlayers(*overall) ? "Player" : "Enemy");
-    result->SetUIInstance(activityView->GetContent(), alignment, skipToken);
+    result->SetUIInstance(*widgets, activityView->GetContent(), alignment, skipToken);
     return Reveal(result, overall, skipToken);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/presentation/queue/AbilityUI.h"
+#include "battle/presentation/queue/AbilityWidgetPool.h"
 #include "battle/presentation/queue/AttackDamageUI.h"
 #include "battle/rules/abilities/Abilities.h"
 #include "battle/rules/abilities/Ability.h"
@@ -57,6 +58,7 @@ private:
     SignalBus* signalBus = nullptr;
     AudioManager* audioManager = nullptr;
     TutorialState* tutorialState = nullptr;
+    AbilityWidgetPool* widgets = nullptr;
 
     std::vector<Subscription> turnEvents;
 };

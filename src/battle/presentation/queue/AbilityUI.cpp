@@ -34,10 +34,10 @@ void AbilityUI::Initialize(AbilityResult& /*result*/, AbilityAlignment alignment
     }
     if (contentParent) {
         const Vec2 rest = contentParent->AnchoredPosition();
-        Tweens::MoveAnchored(*contentParent, rest, SlideTime)
-            .From(rest + Vec2(left ? -SlideDistance : SlideDistance, 0))
-            .SetEase(Ease::OutExpo)
-            .CompleteOn(skipToken);
+        slide = Tweens::MoveAnchored(*contentParent, rest, SlideTime)
+                    .From(rest + Vec2(left ? -SlideDistance : SlideDistance, 0))
+                    .SetEase(Ease::OutExpo)
+                    .CompleteOn(skipToken);
     }
     SetActiveState(false);
 }
@@ -55,10 +55,43 @@ Task<> AbilityUI::SetActiveState(bool active, CancellationToken skipToken) {
     co_await WaitWhile([this] { return activeStateAnimator && activeStateAnimator->IsInTransition(); }, skipToken);
 }
 
-void AbilityUI::OnFirstFrame() {
-    if (bounceAbilitiesOnSpawn) {
-        Tweens::ScaleY(GetTransform(), 1, bounceTime).From(0).SetEase(Ease::OutElastic);
+void AbilityUI::OnEnable() {
+    // A widget that is shown again bounces as a new one does, in its first frame on screen.
+    if (bounceWhenEnabled) {
+        StartRoutine(BounceInNextFrame());
     }
+}
+
+Routine AbilityUI::BounceInNextFrame() {
+    co_await NextFrame();
+    bounceWhenEnabled = false;
+    Bounce();
+}
+
+void AbilityUI::OnFirstFrame() {
+    hadFirstFrame = true;
+    Bounce();
+}
+
+void AbilityUI::Bounce() {
+    if (bounceAbilitiesOnSpawn) {
+        bounce = Tweens::ScaleY(GetTransform(), 1, bounceTime).From(0).SetEase(Ease::OutElastic);
+    }
+}
+
+void AbilityUI::Respawn() {
+    bounceWhenEnabled = hadFirstFrame;
+    Object().SetActive(true);
+}
+
+void AbilityUI::Recycle() {
+    slide.Complete();
+    bounce.Complete();
+    if (activeStateAnimator) {
+        activeStateAnimator->SetBool(Active, false);
+    }
+    bounceWhenEnabled = false;
+    Renew();
 }
 
 } // namespace UI::Core::Abilities

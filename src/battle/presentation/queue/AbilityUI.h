@@ -3,6 +3,7 @@
 #include "battle/rules/abilities/AbilityResult.h"
 #include "battle/rules/abilities/OverallAbilityResult.h"
 #include "engine/animation/Animator.h"
+#include "engine/animation/Tween.h"
 #include "engine/async/Cancellation.h"
 #include "engine/async/Task.h"
 #include "engine/scene/Component.h"
@@ -39,10 +40,22 @@ public:
     Task<> SetActiveState(bool active, CancellationToken skipToken);
 
 protected:
+    void OnEnable() override;
     void OnFirstFrame() override;
 
+    // Puts the widget back as it was made, for its next result. Whatever knew it forgets it, as if it had been
+    // destroyed.
+    virtual void Recycle();
+
 private:
+    friend class AbilityWidgetPool;
+
     static constexpr std::string_view Active = "Active";
+
+    // Shows the widget again, as if it had only just been made.
+    void Respawn();
+    Routine BounceInNextFrame();
+    void Bounce();
 
     bool bounceAbilitiesOnSpawn = true;
     float bounceTime = 1;
@@ -51,6 +64,13 @@ private:
     std::vector<Ref<Label>> alignedTexts;
     std::vector<Ref<LayoutGroup>> layoutGroups;
     Ref<RectTransform> contentParent;
+
+    Tween slide;
+    Tween bounce;
+    bool hadFirstFrame = false;
+    bool bounceWhenEnabled = false;
+    AbilityWidgetPool* pool = nullptr;
+    const Ability* ability = nullptr;
 };
 
 } // namespace UI::Core::Abilities

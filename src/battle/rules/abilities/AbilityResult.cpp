@@ -1,5 +1,6 @@
 #include "battle/rules/abilities/AbilityResult.h"
 
+#include "battle/presentation/queue/AbilityWidgetPool.h"
 #include "battle/presentation/queue/AbilityWidgets.h"
 #include "battle/rules/abilities/CompositeAbility.h"
 #include "battle/rules/abilities/OverallAbilityResult.h"
@@ -12,11 +13,11 @@ void AbilityResult::UpdateResult(OverallAbilityResult& overall) {
     onResultUpdated.Raise(*this);
 }
 
-Ref<AbilityUI> AbilityResult::SetUIInstance(Transform& parent, AbilityAlignment alignment,
+Ref<AbilityUI> AbilityResult::SetUIInstance(AbilityWidgetPool& widgets, Transform& parent, AbilityAlignment alignment,
                                             const CancellationToken& skipToken) {
-    if (ability->AbilityUI()) {
-        uiInstance = &ability->AbilityUI().Instantiate(parent);
-        uiInstance->Initialize(*this, alignment, skipToken);
+    if (AbilityUI* widget = widgets.Spawn(*ability, parent)) {
+        uiInstance = widget;
+        widget->Initialize(*this, alignment, skipToken);
     }
     return uiInstance;
 }
@@ -30,12 +31,12 @@ void CompositeAbilityResult::UpdateResult(OverallAbilityResult& overall) {
     }
 }
 
-Ref<AbilityUI> CompositeAbilityResult::SetUIInstance(Transform& parent, AbilityAlignment alignment,
-                                                     const CancellationToken& skipToken) {
-    const Ref<AbilityUI> widget = AbilityResult::SetUIInstance(parent, alignment, skipToken);
+Ref<AbilityUI> CompositeAbilityResult::SetUIInstance(AbilityWidgetPool& widgets, Transform& parent,
+                                                     AbilityAlignment alignment, const CancellationToken& skipToken) {
+    const Ref<AbilityUI> widget = AbilityResult::SetUIInstance(widgets, parent, alignment, skipToken);
     if (const auto* group = dynamic_cast<const CompositeAbilityUI*>(widget.Get())) {
         for (const auto& member : subAbilityResults) {
-            member->SetUIInstance(group->Content(), alignment, skipToken);
+            member->SetUIInstance(widgets, group->Content(), alignment, skipToken);
         }
     }
     return widget;

@@ -28,8 +28,8 @@ public:
     // The widget that shows it, if any.
     Ref<AbilityUI> UIInstance() const { return uiInstance; }
 
-    // Makes that widget. An ability without one has nothing to show, and gives null.
-    virtual Ref<AbilityUI> SetUIInstance(Transform& parent, AbilityAlignment alignment,
+    // Takes that widget from the pool. An ability without one has nothing to show, and gives null.
+    virtual Ref<AbilityUI> SetUIInstance(AbilityWidgetPool& widgets, Transform& parent, AbilityAlignment alignment,
                                          const CancellationToken& skipToken);
 
     Event<AbilityResult&> onResultUpdated;
@@ -47,7 +47,7 @@ public:
 
     const AbilityResults& SubAbilityResults() const { return subAbilityResults; }
     void UpdateResult(OverallAbilityResult& overall) override;
-    Ref<AbilityUI> SetUIInstance(Transform& parent, AbilityAlignment alignment,
+    Ref<AbilityUI> SetUIInstance(AbilityWidgetPool& widgets, Transform& parent, AbilityAlignment alignment,
                                  const CancellationToken& skipToken) override;
 
 private:
