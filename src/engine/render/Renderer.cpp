@@ -74,14 +74,16 @@ void Renderer::PrepareAhead(const std::string& scene, bool isArriving) {
 }
 
 // The sprites that the arriving scene shows in the world are painted before all others, however large: the next
-// frame draws them.
+// frame draws them. The scene that leaves still shows its own, which are not drawn again.
 void Renderer::WantWhatIsShown() {
     AtlasAhead* ahead = Ahead();
-    if (ahead == nullptr) {
+    const Scene* arriving = SceneManager::Get().ActiveScene();
+    if (ahead == nullptr || arriving == nullptr) {
         return;
     }
     for (const Drawable* drawable : ActiveList<Drawable>::All()) {
-        if (const auto* shown = dynamic_cast<const SpriteRenderer*>(drawable); shown != nullptr && shown->sprite) {
+        const auto* shown = dynamic_cast<const SpriteRenderer*>(drawable);
+        if (shown != nullptr && shown->sprite != nullptr && &shown->Object().GetScene() == arriving) {
             ahead->Want(*shown->sprite, true);
         }
     }

@@ -194,10 +194,11 @@ TEST_F(RendererTest, FogThickensByItsModeUntilASceneLoads) {
 }
 
 TEST_F(RendererTest, AnArrivingSceneHasTheSpritesItShowsPaintedAheadHoweverLarge) {
-    AddFile("scenes/Before.yaml", "objects: []");
+    AddFile("scenes/Before.yaml", "objects: [{SpriteRenderer: {sprite: village/ground}}]");
     AddFile("scenes/After.yaml", "objects: [{SpriteRenderer: {sprite: village/backdrop}}]");
     LoadScene("Before");
-    const Sprite& backdrop = *Engine::Service<SpriteLibrary>().Find("village/backdrop");
+    const auto& sprites = Engine::Service<SpriteLibrary>();
+    const Sprite& backdrop = *sprites.Find("village/backdrop");
     ASSERT_GT(backdrop.size.x * backdrop.size.y, AtlasAhead::LargestArea);
     Batcher& batcher = Engine::Service<Window>().GetBatcher();
 
@@ -208,6 +209,8 @@ TEST_F(RendererTest, AnArrivingSceneHasTheSpritesItShowsPaintedAheadHoweverLarge
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     EXPECT_GT(batcher.Ahead().Bytes(), 0U);
+    // The scene that leaves is not drawn again.
+    EXPECT_FALSE(batcher.Ahead().Take(reinterpret_cast<std::uintptr_t>(sprites.Find("village/ground"))));
     RunFrames();
     EXPECT_TRUE(batcher.Holds(reinterpret_cast<std::uintptr_t>(&backdrop)));
     EXPECT_EQ(batcher.Ahead().Bytes(), 0U);
