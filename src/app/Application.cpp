@@ -9,6 +9,8 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/services/DefaultServices.h"
 
+#include <malloc.h>
+
 #include <random>
 
 std::vector<std::filesystem::path> LaunchOptions::ContentFolders() const {
@@ -18,7 +20,16 @@ std::vector<std::filesystem::path> LaunchOptions::ContentFolders() const {
     return {std::filesystem::read_symlink("/proc/self/exe").parent_path() / "content"};
 }
 
+namespace {
+
+constexpr int LargestHeapBlock = 256 << 10;
+
+} // namespace
+
 Application::Application(const LaunchOptions& options, AudioOutput audio) {
+    // Pictures are decoded on one thread and freed on another, a few at a time and large. Taken from a heap, the room
+    // that they leave would stay with the process, so they are mapped from the system and given back when freed.
+    mallopt(M_MMAP_THRESHOLD, LargestHeapBlock);
     Engine::Service<LogOverrides>() = options.log;
     Log::SetLevel(options.log.level.value_or(LogLevel::Info));
     if (options.log.console) {

@@ -232,6 +232,30 @@ TEST_F(LifetimeTest, SceneRequestedTwiceLoadsOnceAndAMissingOneFailsItsTask) {
     EXPECT_THAT(SceneManager::Get().LoadFailure(), HasSubstr("Nowhere"));
 }
 
+TEST_F(LifetimeTest, APreparedSceneLoadsAsItWouldHaveAndAFaultyOneFailsEveryLoad) {
+    AddFile("scenes/Room.yaml", "objects: [{name: A, Probe: {}}]");
+    AddFile("scenes/Faulty.yaml", "objects: [{name: B, template: no/such}]");
+    std::vector<std::string> prepared;
+    const Subscription noted = SceneManager::Get().onScenePreparing.Subscribe(
+        [&prepared](const std::string& scene) { prepared.push_back(scene); });
+    SceneManager::Get().Prepare("Room");
+    SceneManager::Get().Prepare("Faulty");
+    SceneManager::Get().Prepare("Nowhere");
+    EXPECT_THAT(prepared, ElementsAre("Room"));
+    EXPECT_TRUE(TakeJournal().empty());
+
+    LoadScene("Room");
+    EXPECT_THAT(TakeJournal(), ElementsAre("A create", "A enable", "A first"));
+    for (int load = 0; load < 2; ++load) {
+        owner.Start(SceneManager::Get().Load("Faulty"));
+        RunFrames();
+        EXPECT_EQ(SceneManager::Get().Find("Faulty"), nullptr);
+        EXPECT_THAT(SceneManager::Get().LoadFailure(), HasSubstr("Faulty"));
+    }
+    TakeErrors();
+    EXPECT_TRUE(TakeJournal().empty());
+}
+
 // Needs a service that nobody binds.
 class Needy : public Component {
     void Construct(Container& container) override { container.Resolve<Journal>(); }

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <stdexcept>
 #include <utility>
 
@@ -45,14 +46,20 @@ void Fill(ALuint buffer, const AudioSamples& samples) {
 
 } // namespace
 
-// On a decoding thread: OpenAL takes calls from any.
+// On a decoding thread: OpenAL takes calls from any. A sound that is kept whole is kept in 16 bits, which is all that
+// the ear can tell and half the room.
 SoundCard::Filled SoundCard::DecodeAndFill(const std::filesystem::path& path) {
     AudioFile file(path);
     AudioSamples whole;
     whole.Read(file, file.Frames() * file.Channels());
+    std::vector<std::int16_t> kept(whole.values.size());
+    std::ranges::transform(whole.values, kept.begin(), [](float value) {
+        return static_cast<std::int16_t>(std::lround(std::clamp(value, -1.0F, 1.0F) * 32767));
+    });
     Filled done;
     alGenBuffers(1, &done.buffer);
-    Fill(done.buffer, whole);
+    alBufferData(done.buffer, whole.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, kept.data(),
+                 static_cast<ALsizei>(std::span(kept).size_bytes()), whole.sampleRate);
     return done;
 }
 

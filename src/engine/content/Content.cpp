@@ -351,7 +351,13 @@ Content::SceneFile Content::LoadScene(const std::string& name) {
         }
     }
     scene.objects = expanded->second;
-    ThrowIfFaultsSince(earlier, name);
+    // Its faults are reported once, but every load of it fails.
+    if (faultCount > earlier) {
+        faultyScenes.insert(name);
+    }
+    if (faultyScenes.contains(name)) {
+        throw std::runtime_error(fmt::format("{} has faulty content", name));
+    }
     return scene;
 }
 

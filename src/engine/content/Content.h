@@ -127,6 +127,7 @@ private:
     std::map<const ContentNode*, ObjectTemplate> templates;
     std::vector<const ObjectTemplate*> loadedTemplates;
     std::map<std::string, std::vector<ContentNode>> scenes;
+    std::set<std::string> faultyScenes;
     std::set<std::string> nestedTemplates;
     std::optional<std::unordered_set<std::string>> templateIds;
     std::vector<std::string> layers;

@@ -1,5 +1,9 @@
 #include "engine/render/AtlasAhead.h"
 
+#include <malloc.h>
+
+#include <algorithm>
+
 namespace {
 
 std::size_t BytesOf(const AtlasPicture& picture) {
@@ -14,30 +18,39 @@ AtlasAhead::~AtlasAhead() {
     worker.request_stop();
 }
 
-void AtlasAhead::Want(Atlas::Key key, float area, std::function<Picture()> paint) {
+void AtlasAhead::Want(Atlas::Key key, float area, std::function<Picture()> paint, bool isDue) {
     {
         const std::scoped_lock lock(mutex);
         if (taken.contains(key)) {
             return;
         }
-        const auto [entry, isNew] = entries.try_emplace(key);
+        const auto [found, isNew] = entries.try_emplace(key);
+        Entry& entry = found->second;
         if (!isNew) {
+            if (isDue && !entry.isDue && entry.state == State::Queued) {
+                queue.erase(TurnOf(key, entry));
+                entry.isDue = true;
+                queue.insert(TurnOf(key, entry));
+            }
+            entry.isDue = entry.isDue || isDue;
             return;
         }
-        entry->second.area = area;
-        entry->second.paint = std::move(paint);
-        queue.emplace(area, key);
+        entry.isDue = isDue;
+        entry.area = area;
+        entry.paint = std::move(paint);
+        queue.insert(TurnOf(key, entry));
     }
     changed.notify_all();
 }
 
-void AtlasAhead::Want(const Sprite& sprite) {
-    // A large picture is nearly always a backdrop, which is drawn as its scene starts.
-    if (sprite.bakedFile.empty() || sprite.size.x * sprite.size.y > LargestArea) {
+void AtlasAhead::Want(const Sprite& sprite, bool isDue) {
+    // A large picture is nearly always a backdrop, which is drawn as its scene starts, if at all.
+    if (sprite.bakedFile.empty() || (!isDue && sprite.size.x * sprite.size.y > LargestArea)) {
         return;
     }
-    Want(reinterpret_cast<std::uintptr_t>(&sprite), sprite.size.x * sprite.size.y,
-         [file = sprite.bakedFile] { return Picture::LoadQoi(file); });
+    Want(
+        reinterpret_cast<std::uintptr_t>(&sprite), sprite.size.x * sprite.size.y,
+        [file = sprite.bakedFile] { return Picture::LoadQoi(file); }, isDue);
 }
 
 std::optional<AtlasPicture> AtlasAhead::Take(Atlas::Key key) {
@@ -47,25 +60,42 @@ std::optional<AtlasPicture> AtlasAhead::Take(Atlas::Key key) {
         return std::nullopt;
     }
     taken.insert(key);
-    changed.wait(lock, [&] { return found->second.state != State::Painting; });
-    std::optional<AtlasPicture> picture = std::move(found->second.picture);
-    bytes -= found->second.bytes;
-    if (!picture) {
-        queue.erase({found->second.area, key});
+    Entry& entry = found->second;
+    changed.wait(lock, [&] { return entry.state == State::Ready || (entry.state == State::Queued && !entry.isDue); });
+    std::optional<AtlasPicture> picture = std::move(entry.picture);
+    bytes -= entry.bytes;
+    if (entry.state == State::Queued) {
+        queue.erase(TurnOf(key, entry));
     }
     entries.erase(found);
     changed.notify_all();
     return picture;
 }
 
-void AtlasAhead::Forget() {
+void AtlasAhead::Forget(std::span<const Atlas::Key> kept) {
     {
         const std::scoped_lock lock(mutex);
         // One under way is dropped once it is done.
-        entries.clear();
-        queue.clear();
+        std::erase_if(entries, [&](const auto& pair) {
+            const auto& [key, entry] = pair;
+            if (std::ranges::binary_search(kept, key)) {
+                return false;
+            }
+            bytes -= entry.bytes;
+            if (entry.state == State::Queued) {
+                queue.erase(TurnOf(key, entry));
+            }
+            return true;
+        });
         taken.clear();
-        bytes = 0;
+    }
+    changed.notify_all();
+}
+
+void AtlasAhead::TrimWhenIdle() {
+    {
+        const std::scoped_lock lock(mutex);
+        isTrimWanted = true;
     }
     changed.notify_all();
 }
@@ -77,14 +107,27 @@ std::size_t AtlasAhead::Bytes() {
 
 bool AtlasAhead::IsIdle() {
     const std::scoped_lock lock(mutex);
-    return queue.empty() && !isPainting;
+    return queue.empty() && !isPainting && !isTrimWanted;
+}
+
+// Once it keeps its most, it waits until some is drawn, unless the next is due.
+bool AtlasAhead::CanPaint() const {
+    return !queue.empty() && (bytes < MostBytes || !std::get<0>(*queue.begin()));
 }
 
 void AtlasAhead::Run(const std::stop_token& stop) {
     std::unique_lock lock(mutex);
-    // Once it keeps its most, it waits until some is drawn.
-    while (changed.wait(lock, stop, [this] { return !queue.empty() && bytes < MostBytes; })) {
-        const Atlas::Key key = queue.begin()->second;
+    while (changed.wait(lock, stop, [this] { return CanPaint() || isTrimWanted; })) {
+        if (!CanPaint()) {
+            isTrimWanted = false;
+            isPainting = true;
+            lock.unlock();
+            malloc_trim(0);
+            lock.lock();
+            isPainting = false;
+            continue;
+        }
+        const Atlas::Key key = std::get<2>(*queue.begin());
         queue.erase(queue.begin());
         Entry& started = entries.at(key);
         started.state = State::Painting;

@@ -13,9 +13,8 @@
 #include "engine/render/Occluder.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteLibrary.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneManager.h"
-
-#include <malloc.h>
 
 namespace {
 
@@ -29,36 +28,63 @@ void KeepEachOnce(std::vector<T>& items) {
 
 Renderer::Renderer() {
     Listen(Engine::Phase(FramePhase::Draw), &Renderer::RunFrame);
+    Listen(SceneManager::Get().onScenePreparing, [this](const std::string& scene) { PrepareAhead(scene, false); });
     Listen(SceneManager::Get().onSceneLoading, [this](const std::string& scene) {
         Fog::Current() = {};
         sceneIsArriving = SceneManager::Get().ActiveScene() != nullptr;
-        PrepareAhead(scene);
+        PrepareAhead(scene, true);
     });
     Listen(SceneManager::Get().onSceneUnloaded, [this] { sceneWasUnloaded = true; });
 }
 
-// What a scene may show or play is made ready on other threads as it loads. The sprites of the scene before have gone
-// from the atlas with it.
-void Renderer::PrepareAhead(const std::string& scene) {
+AtlasAhead* Renderer::Ahead() const {
     auto* window = Engine::Find<Window>();
-    AtlasAhead* ahead = window != nullptr && drawing ? &window->GetBatcher().Ahead() : nullptr;
+    return window != nullptr && drawing ? &window->GetBatcher().Ahead() : nullptr;
+}
+
+// What a scene may show or play is made ready on other threads, as it loads or sooner. The sprites of the scene before
+// go from the atlas with it, and what was made ready for that one alone is dropped.
+void Renderer::PrepareAhead(const std::string& scene, bool isArriving) {
+    AtlasAhead* ahead = Ahead();
     AudioDevice* audio = Engine::Find<AudioDevice>();
     audio = audio != nullptr && !audio->IsSilent() ? audio : nullptr;
     if (ahead == nullptr && audio == nullptr) {
         return;
     }
-    if (ahead != nullptr) {
-        ahead->Forget();
+    const std::array<const Named*, 2> roots{&NamedBy({}), &NamedBy(scene)};
+    if (ahead != nullptr && isArriving) {
+        std::vector<Atlas::Key> kept;
+        for (const Named* named : roots) {
+            std::ranges::transform(named->sprites, std::back_inserter(kept),
+                                   [](const Sprite* sprite) { return reinterpret_cast<std::uintptr_t>(sprite); });
+        }
+        KeepEachOnce(kept);
+        ahead->Forget(kept);
     }
-    for (const std::string& root : {std::string(), scene}) {
-        const Named& named = NamedBy(root);
+    for (const Named* named : roots) {
         if (ahead != nullptr) {
-            for (const Sprite* sprite : named.sprites) {
+            for (const Sprite* sprite : named->sprites) {
                 ahead->Want(*sprite);
             }
         }
         if (audio != nullptr) {
-            audio->Prepare(named.clips);
+            audio->Prepare(named->clips);
+        }
+    }
+}
+
+// The sprites that the arriving scene shows in the world are painted before all others, however large: the next
+// frame draws them. The scene that leaves still shows its own, which are not drawn again.
+void Renderer::WantWhatIsShown() {
+    AtlasAhead* ahead = Ahead();
+    const Scene* arriving = SceneManager::Get().ActiveScene();
+    if (ahead == nullptr || arriving == nullptr) {
+        return;
+    }
+    for (const Drawable* drawable : ActiveList<Drawable>::All()) {
+        const auto* shown = dynamic_cast<const SpriteRenderer*>(drawable);
+        if (shown != nullptr && shown->sprite != nullptr && &shown->Object().GetScene() == arriving) {
+            ahead->Want(*shown->sprite, true);
         }
     }
 }
@@ -94,14 +120,18 @@ void Renderer::RunFrame() {
     statistics = {};
     auto* window = Engine::Find<Window>();
     // The old scene leaves as the frame that brings the new one ends. A picture of both would be loaded for nothing.
-    if (std::exchange(sceneIsArriving, false) || window == nullptr || !drawing || window->IsMinimized()) {
+    if (std::exchange(sceneIsArriving, false)) {
+        WantWhatIsShown();
+        return;
+    }
+    if (window == nullptr || !drawing || window->IsMinimized()) {
         return;
     }
     const bool isNewScene = sceneWasUnloaded;
     Draw(window->GetBatcher());
     if (isNewScene) {
         // Or the heap would hold on to the room in which the pictures were decoded.
-        malloc_trim(0);
+        window->GetBatcher().Ahead().TrimWhenIdle();
     }
     statistics = window->GetBatcher().Statistics();
 

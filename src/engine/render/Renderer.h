@@ -43,7 +43,9 @@ private:
         std::vector<const AudioClip*> clips;
     };
 
-    void PrepareAhead(const std::string& scene);
+    AtlasAhead* Ahead() const;
+    void PrepareAhead(const std::string& scene, bool isArriving);
+    void WantWhatIsShown();
     const Named& NamedBy(const std::string& scene);
     void RunFrame();
     void Draw(Batcher& batcher);

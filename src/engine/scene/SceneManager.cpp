@@ -50,6 +50,18 @@ Task<> SceneManager::Unload(std::string name) {
     return Await(unloads, std::move(name));
 }
 
+void SceneManager::Prepare(const std::string& name) {
+    if (Find(name) != nullptr) {
+        return;
+    }
+    try {
+        Content::Get().LoadScene(name);
+    } catch (const std::exception&) {
+        return;
+    }
+    onScenePreparing.Raise(name);
+}
+
 Task<> SceneManager::Await(Requests& requests, std::string name) {
     const auto pending = std::ranges::find(requests, name, &Request::name);
     const auto request = pending != requests.end() ? *pending : requests.emplace_back(std::make_shared<Request>(name));

@@ -24,6 +24,10 @@ public:
     // The scene goes at the end of the frame.
     Task<> Unload(std::string name);
 
+    // Gets a scene that is likely to come ready to load, for a moment when there is time: its content is read now,
+    // and what it shows or plays is made ready on other threads. A scene that cannot be read is left to its load.
+    void Prepare(const std::string& name);
+
     // Null unless the scene has finished loading.
     Scene* Find(std::string_view name) const;
 
@@ -39,7 +43,8 @@ public:
     // The first active object with this tag.
     SceneObject* FindWithTag(std::string_view tag);
 
-    // Raised before a scene's objects are made, and after they are gone.
+    // Raised when a scene is prepared, before a scene's objects are made, and after they are gone.
+    Event<const std::string&> onScenePreparing;
     Event<const std::string&> onSceneLoading;
     Event<const std::string&> onSceneUnloaded;
 

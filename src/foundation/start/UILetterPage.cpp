@@ -2,6 +2,7 @@
 
 #include "engine/animation/Tweens.h"
 #include "engine/content/Fields.h"
+#include "engine/scene/SceneManager.h"
 #include "foundation/start/StartForms.h"
 
 namespace Game::Start {
@@ -9,6 +10,7 @@ namespace {
 
 constexpr double TapInterval = 0.5;
 constexpr float TintTime = 1;
+constexpr const char* NextScene = "World";
 
 } // namespace
 
@@ -31,6 +33,8 @@ void UILetterPage::SetVisibility(bool visible, bool immediate) {
         timeLastTap = Time::Now();
         SetObjectText(0);
         SetImageTint(0, false);
+        // The letter takes a while to read.
+        SceneManager::Get().Prepare(NextScene);
     }
 }
 
@@ -47,7 +51,7 @@ void UILetterPage::OnPressButton() {
     SetObjectText(++textIndex);
     SetImageTint(textIndex, true);
     if (textIndex == textObjects.size()) {
-        UILoadingForm::LeaveStartFor("World");
+        UILoadingForm::LeaveStartFor(NextScene);
     }
 }
 

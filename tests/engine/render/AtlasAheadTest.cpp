@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <future>
+#include <mutex>
 
 namespace {
 
@@ -53,6 +55,80 @@ TEST(AtlasAheadTest, ASpriteDecodedAheadIsTheOneDecodedOnTheSpotAndIsHandedOverO
     ahead.Forget();
     EXPECT_EQ(ahead.Bytes(), 0U);
     EXPECT_FALSE(ahead.Take(Key(flag)));
+}
+
+// Paints pictures of a size of their own, and notes the order in which it does.
+class Painter {
+public:
+    std::function<Picture()> Paint(int side) {
+        return [this, side] {
+            const std::scoped_lock lock(mutex);
+            painted.push_back(side);
+            return Picture::Blank({side, side}, {255, 255, 255, 255});
+        };
+    }
+
+    std::vector<int> Painted() {
+        const std::scoped_lock lock(mutex);
+        return painted;
+    }
+
+private:
+    std::mutex mutex;
+    std::vector<int> painted;
+};
+
+TEST(AtlasAheadTest, WhatIsDueIsPaintedFirstLargestFirstAndAwaitedByTheDrawer) {
+    AtlasAhead ahead;
+    Painter painter;
+    std::promise<void> release;
+    std::promise<void> started;
+    // Holds the thread up while the queue fills.
+    ahead.Want(1, 1, [&, gate = release.get_future().share()] {
+        started.set_value();
+        gate.wait();
+        return Picture::Blank({1, 1});
+    });
+    started.get_future().wait();
+    ahead.Want(20, 400, painter.Paint(20));
+    ahead.Want(10, 100, painter.Paint(10));
+    ahead.Want(30, 900, painter.Paint(30), true);
+    ahead.Want(40, 1600, painter.Paint(40));
+    // Wanted again once it is known to be shown next.
+    ahead.Want(40, 1600, painter.Paint(40), true);
+    release.set_value();
+
+    const std::optional<AtlasPicture> due = ahead.Take(30);
+    ASSERT_TRUE(due);
+    EXPECT_EQ(due->size, Vec2Int(30));
+    AwaitIdle(ahead);
+    EXPECT_EQ(painter.Painted(), (std::vector<int>{40, 30, 10, 20}));
+    EXPECT_EQ(ahead.Take(10)->size, Vec2Int(10));
+}
+
+TEST(AtlasAheadTest, ANewSceneKeepsWhatItAlsoNamesAndMayHaveWhatWasDrawnBefore) {
+    AtlasAhead ahead;
+    Painter painter;
+    ahead.Want(1, 1, painter.Paint(1));
+    ahead.Want(2, 4, painter.Paint(2));
+    AwaitIdle(ahead);
+    ASSERT_TRUE(ahead.Take(1));
+
+    const std::array<Atlas::Key, 2> kept{1, 2};
+    ahead.Forget(kept);
+    EXPECT_GT(ahead.Bytes(), 0U);
+    ahead.Want(1, 1, painter.Paint(1));
+    ahead.Want(2, 4, painter.Paint(2));
+    ahead.Want(3, 9, painter.Paint(3));
+    AwaitIdle(ahead);
+    EXPECT_TRUE(ahead.Take(1));
+    EXPECT_TRUE(ahead.Take(2));
+    // The one kept was not painted again.
+    EXPECT_EQ(painter.Painted(), (std::vector<int>{1, 2, 1, 3}));
+
+    ahead.Forget(std::array<Atlas::Key, 1>{2});
+    EXPECT_EQ(ahead.Bytes(), 0U);
+    EXPECT_FALSE(ahead.Take(3));
 }
 
 TEST(AtlasAheadTest, ADamagedSpriteIsLeftToTheDrawer) {

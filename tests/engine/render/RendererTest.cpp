@@ -9,10 +9,14 @@
 #include "engine/render/DebugLabel.h"
 #include "engine/render/DebugLines.h"
 #include "engine/render/Occluder.h"
+#include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "support/EngineTest.h"
+
+#include <chrono>
+#include <thread>
 
 namespace {
 
@@ -187,6 +191,29 @@ TEST_F(RendererTest, FogThickensByItsModeUntilASceneLoads) {
     AddFile("scenes/Empty.yaml", "objects: []");
     LoadScene("Empty");
     EXPECT_TRUE(Shows(Capture(), middle, Red));
+}
+
+TEST_F(RendererTest, AnArrivingSceneHasTheSpritesItShowsPaintedAheadHoweverLarge) {
+    AddFile("scenes/Before.yaml", "objects: [{SpriteRenderer: {sprite: village/ground}}]");
+    AddFile("scenes/After.yaml", "objects: [{SpriteRenderer: {sprite: village/backdrop}}]");
+    LoadScene("Before");
+    const auto& sprites = Engine::Service<SpriteLibrary>();
+    const Sprite& backdrop = *sprites.Find("village/backdrop");
+    ASSERT_GT(backdrop.size.x * backdrop.size.y, AtlasAhead::LargestArea);
+    Batcher& batcher = Engine::Service<Window>().GetBatcher();
+
+    // The frame that brings it draws nothing, and leaves the thread to paint what the next one will.
+    LoadScene("After");
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!batcher.Ahead().IsIdle() && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_GT(batcher.Ahead().Bytes(), 0U);
+    // The scene that leaves is not drawn again.
+    EXPECT_FALSE(batcher.Ahead().Take(reinterpret_cast<std::uintptr_t>(sprites.Find("village/ground"))));
+    RunFrames();
+    EXPECT_TRUE(batcher.Holds(reinterpret_cast<std::uintptr_t>(&backdrop)));
+    EXPECT_EQ(batcher.Ahead().Bytes(), 0U);
 }
 
 TEST_F(RendererTest, WorldTextShowsItsMarkup) {
