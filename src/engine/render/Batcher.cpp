@@ -184,24 +184,86 @@ void Batcher::Draw(std::span<const Vertex> vertices, std::span<const VertexIndex
     device->vertices.insert(device->vertices.end(), kept.vertices.begin(), kept.vertices.end());
 }
 
-void Batcher::DrawRect(const Rect& rect, const Sprite* sprite, const DrawState& state) {
+std::span<const Vec2> Batcher::RectPoints(const AtlasRegion& region, bool& isStrip) {
     static constexpr std::array<Vec2, 4> Corners{Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)};
+    isStrip = region.profile.has_value();
+    if (region.profile) {
+        return *region.profile;
+    }
+    if (region.outline) {
+        return *region.outline;
+    }
+    return Corners;
+}
+
+void Batcher::Draw(std::span<const Vertex> vertices, std::span<const VertexIndex> indices, const Sprite* sprite,
+                   const DrawState& state, KeptTriangles& kept, std::uint64_t version) {
+    if (!indices.empty() && state.tint.a > 0) {
+        Draw(vertices, indices, Region(sprite), state, kept, version);
+    }
+}
+
+void Batcher::DrawRect(const Rect& rect, const Sprite* sprite, const DrawState& state) {
     if (state.tint.a <= 0) {
         return;
     }
     const AtlasRegion& region = Region(sprite);
-    if (region.profile) {
-        DrawShape(rect, *region.profile, true, region, state);
-    } else if (region.outline) {
-        DrawShape(rect, *region.outline, false, region, state);
-    } else {
-        DrawShape(rect, Corners, false, region, state);
-    }
+    bool isStrip = false;
+    const std::span<const Vec2> points = RectPoints(region, isStrip);
+    DrawShape(rect, points, isStrip, region, state);
 }
 
 void Batcher::DrawStrip(const Rect& rect, std::span<const Vec2> strip, const Sprite* sprite, const DrawState& state) {
     if (state.tint.a > 0 && strip.size() >= 4) {
         DrawShape(rect, strip, true, Region(sprite), state);
+    }
+}
+
+void Batcher::DrawRect(const Rect& rect, const Sprite* sprite, const DrawState& state, KeptShape& kept) {
+    if (state.tint.a <= 0) {
+        return;
+    }
+    const AtlasRegion& region = Region(sprite);
+    bool isStrip = false;
+    const std::span<const Vec2> points = RectPoints(region, isStrip);
+    DrawShape(rect, points, isStrip, region, state, kept);
+}
+
+void Batcher::DrawStrip(const Rect& rect, std::span<const Vec2> strip, const Sprite* sprite, const DrawState& state,
+                        KeptShape& kept) {
+    if (state.tint.a > 0 && strip.size() >= 4) {
+        DrawShape(rect, strip, true, Region(sprite), state, kept);
+    }
+}
+
+void Batcher::DrawShape(const Rect& rect, std::span<const Vec2> points, bool isStrip, const AtlasRegion& region,
+                        const DrawState& state, KeptShape& kept) {
+    const Mat4 matrix = view * state.matrix;
+    if (kept.matrix == matrix && kept.rect == rect && kept.uv == region.uv && kept.tint == state.tint &&
+        kept.additive == state.additive && kept.fog == state.fog && kept.isStrip == isStrip &&
+        std::ranges::equal(kept.points, points) && std::ranges::equal(kept.occluders, occluders)) {
+        if (!kept.indices.empty()) {
+            AddIndices(kept.shape, kept.indices, region, state);
+            device->vertices.insert(device->vertices.end(), kept.vertices.begin(), kept.vertices.end());
+        }
+        return;
+    }
+    DrawShape(rect, points, isStrip, region, state);
+    kept.matrix = matrix;
+    kept.rect = rect;
+    kept.uv = region.uv;
+    kept.tint = state.tint;
+    kept.additive = state.additive;
+    kept.fog = state.fog;
+    kept.isStrip = isStrip;
+    kept.points.assign(points.begin(), points.end());
+    kept.occluders.assign(occluders.begin(), occluders.end());
+    kept.shape.assign(shapeVertices.begin(), shapeVertices.end());
+    kept.indices.assign(shapeIndices.begin(), shapeIndices.end());
+    kept.vertices.clear();
+    if (!shapeIndices.empty()) {
+        kept.vertices.assign(device->vertices.end() - static_cast<std::ptrdiff_t>(shapeVertices.size()),
+                             device->vertices.end());
     }
 }
 
