@@ -249,6 +249,21 @@ void Batcher::DrawShape(const Rect& rect, std::span<const Vec2> points, bool isS
         return;
     }
     DrawShape(rect, points, isStrip, region, state);
+    // Room is made when the shape is first drawn, and a cut that needs more is not kept, so that no later frame
+    // allocates for it.
+    if (kept.vertices.capacity() == 0) {
+        kept.points.reserve(2 * points.size());
+        kept.occluders.reserve(MaxOccluders);
+        kept.shape.reserve(2 * shapeVertices.size() + 8);
+        kept.indices.reserve(2 * shapeIndices.size() + 24);
+        kept.vertices.reserve(2 * shapeVertices.size() + 8);
+    }
+    const auto fits = [](const auto& into, std::size_t size) { return size <= into.capacity(); };
+    if (!fits(kept.points, points.size()) || !fits(kept.shape, shapeVertices.size()) ||
+        !fits(kept.indices, shapeIndices.size()) || !fits(kept.vertices, shapeVertices.size())) {
+        kept.matrix = Mat4(0);
+        return;
+    }
     kept.matrix = matrix;
     kept.rect = rect;
     kept.uv = region.uv;

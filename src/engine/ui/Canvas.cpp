@@ -187,6 +187,10 @@ void Canvas::ListDrawn() const {
         drawn[index].end = static_cast<std::uint32_t>(drawn.size());
     };
     list(list, GetRectTransform());
+    // Room to grow, so that a frame that adds a few objects does not allocate.
+    if (2 * drawn.capacity() < 3 * drawn.size()) {
+        drawn.reserve(2 * drawn.size());
+    }
     drawnVersion = GetTransform().HierarchyVersion();
 }
 
