@@ -166,22 +166,25 @@ void Batcher::Draw(std::span<const Vertex> vertices, std::span<const VertexIndex
 
 void Batcher::Draw(std::span<const Vertex> vertices, std::span<const VertexIndex> indices, const AtlasRegion& region,
                    const DrawState& state, KeptTriangles& kept, std::uint64_t version) {
-    const Mat4 matrix = view * state.matrix;
-    if (kept.version != version || kept.matrix != matrix || kept.tint != state.tint || kept.uv != region.uv ||
-        kept.additive != state.additive || kept.fog != state.fog || kept.vertices.size() != vertices.size()) {
+    const KeptLook look = LookOf(region, state);
+    if (kept.version != version || kept.look != look || kept.vertices.size() != vertices.size()) {
         Draw(vertices, indices, region, state);
         kept.vertices.assign(device->vertices.end() - static_cast<std::ptrdiff_t>(vertices.size()),
                              device->vertices.end());
         kept.version = version;
-        kept.matrix = matrix;
-        kept.tint = state.tint;
-        kept.uv = region.uv;
-        kept.additive = state.additive;
-        kept.fog = state.fog;
+        kept.look = look;
         return;
     }
     AddIndices(vertices, indices, region, state);
     device->vertices.insert(device->vertices.end(), kept.vertices.begin(), kept.vertices.end());
+}
+
+KeptLook Batcher::LookOf(const AtlasRegion& region, const DrawState& state) const {
+    return {.matrix = view * state.matrix,
+            .tint = state.tint,
+            .uv = region.uv,
+            .additive = state.additive,
+            .fog = state.fog};
 }
 
 std::span<const Vec2> Batcher::RectPoints(const AtlasRegion& region, bool& isStrip) {
@@ -238,10 +241,9 @@ void Batcher::DrawStrip(const Rect& rect, std::span<const Vec2> strip, const Spr
 
 void Batcher::DrawShape(const Rect& rect, std::span<const Vec2> points, bool isStrip, const AtlasRegion& region,
                         const DrawState& state, KeptShape& kept) {
-    const Mat4 matrix = view * state.matrix;
-    if (kept.matrix == matrix && kept.rect == rect && kept.uv == region.uv && kept.tint == state.tint &&
-        kept.additive == state.additive && kept.fog == state.fog && kept.isStrip == isStrip &&
-        std::ranges::equal(kept.points, points) && std::ranges::equal(kept.occluders, occluders)) {
+    const KeptLook look = LookOf(region, state);
+    if (kept.look == look && kept.rect == rect && kept.isStrip == isStrip && std::ranges::equal(kept.points, points) &&
+        std::ranges::equal(kept.occluders, occluders)) {
         if (!kept.indices.empty()) {
             AddIndices(kept.shape, kept.indices, region, state);
             device->vertices.insert(device->vertices.end(), kept.vertices.begin(), kept.vertices.end());
@@ -261,15 +263,11 @@ void Batcher::DrawShape(const Rect& rect, std::span<const Vec2> points, bool isS
     const auto fits = [](const auto& into, std::size_t size) { return size <= into.capacity(); };
     if (!fits(kept.points, points.size()) || !fits(kept.shape, shapeVertices.size()) ||
         !fits(kept.indices, shapeIndices.size()) || !fits(kept.vertices, shapeVertices.size())) {
-        kept.matrix = Mat4(0);
+        kept.look = {};
         return;
     }
-    kept.matrix = matrix;
+    kept.look = look;
     kept.rect = rect;
-    kept.uv = region.uv;
-    kept.tint = state.tint;
-    kept.additive = state.additive;
-    kept.fog = state.fog;
     kept.isStrip = isStrip;
     kept.points.assign(points.begin(), points.end());
     kept.occluders.assign(occluders.begin(), occluders.end());

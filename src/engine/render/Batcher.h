@@ -26,27 +26,30 @@ struct BatchVertex {
     std::uint8_t fog = 0;
 };
 
-// Triangles as they were last given to the batcher, and what they were drawn with. While none of that changes, they
-// need not be worked out again.
-struct KeptTriangles {
-    std::uint64_t version = 0;
+// What kept triangles were drawn with: the whole way to clip space, the tint, and the place in the atlas.
+struct KeptLook {
+    bool operator==(const KeptLook&) const = default;
+
     Mat4 matrix{0};
     Color tint;
     Rect uv;
     bool additive = false;
     bool fog = false;
+};
+
+// Triangles as they were last given to the batcher, and what they were drawn with. While none of that changes, they
+// need not be worked out again.
+struct KeptTriangles {
+    std::uint64_t version = 0;
+    KeptLook look;
     std::vector<BatchVertex> vertices;
 };
 
 // A shape as DrawRect or DrawStrip last worked it out around the occluders, and what for. While none of that changes,
 // the cut need not be made again.
 struct KeptShape {
-    Mat4 matrix{0};
+    KeptLook look;
     Rect rect;
-    Rect uv;
-    Color tint;
-    bool additive = false;
-    bool fog = false;
     bool isStrip = false;
     std::vector<Vec2> points;
     std::vector<Rect> occluders;
@@ -163,6 +166,7 @@ private:
     // DrawShape, or what it made the last time for the same shape.
     void DrawShape(const Rect& rect, std::span<const Vec2> points, bool isStrip, const AtlasRegion& region,
                    const DrawState& state, KeptShape& kept);
+    KeptLook LookOf(const AtlasRegion& region, const DrawState& state) const;
     // The points of the outline that DrawRect follows for this region.
     static std::span<const Vec2> RectPoints(const AtlasRegion& region, bool& isStrip);
     // Adds what the occluders from this one on leave of the piece to the shape.
