@@ -166,42 +166,117 @@ void Batcher::Draw(std::span<const Vertex> vertices, std::span<const VertexIndex
 
 void Batcher::Draw(std::span<const Vertex> vertices, std::span<const VertexIndex> indices, const AtlasRegion& region,
                    const DrawState& state, KeptTriangles& kept, std::uint64_t version) {
-    const Mat4 matrix = view * state.matrix;
-    if (kept.version != version || kept.matrix != matrix || kept.tint != state.tint || kept.uv != region.uv ||
-        kept.additive != state.additive || kept.fog != state.fog || kept.vertices.size() != vertices.size()) {
+    const KeptLook look = LookOf(region, state);
+    if (kept.version != version || kept.look != look || kept.vertices.size() != vertices.size()) {
         Draw(vertices, indices, region, state);
         kept.vertices.assign(device->vertices.end() - static_cast<std::ptrdiff_t>(vertices.size()),
                              device->vertices.end());
         kept.version = version;
-        kept.matrix = matrix;
-        kept.tint = state.tint;
-        kept.uv = region.uv;
-        kept.additive = state.additive;
-        kept.fog = state.fog;
+        kept.look = look;
         return;
     }
     AddIndices(vertices, indices, region, state);
     device->vertices.insert(device->vertices.end(), kept.vertices.begin(), kept.vertices.end());
 }
 
-void Batcher::DrawRect(const Rect& rect, const Sprite* sprite, const DrawState& state) {
+KeptLook Batcher::LookOf(const AtlasRegion& region, const DrawState& state) const {
+    return {.matrix = view * state.matrix,
+            .tint = state.tint,
+            .uv = region.uv,
+            .additive = state.additive,
+            .fog = state.fog};
+}
+
+std::span<const Vec2> Batcher::RectPoints(const AtlasRegion& region, bool& isStrip) {
     static constexpr std::array<Vec2, 4> Corners{Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)};
+    isStrip = region.profile.has_value();
+    if (region.profile) {
+        return *region.profile;
+    }
+    if (region.outline) {
+        return *region.outline;
+    }
+    return Corners;
+}
+
+void Batcher::Draw(std::span<const Vertex> vertices, std::span<const VertexIndex> indices, const Sprite* sprite,
+                   const DrawState& state, KeptTriangles& kept, std::uint64_t version) {
+    if (!indices.empty() && state.tint.a > 0) {
+        Draw(vertices, indices, Region(sprite), state, kept, version);
+    }
+}
+
+void Batcher::DrawRect(const Rect& rect, const Sprite* sprite, const DrawState& state) {
     if (state.tint.a <= 0) {
         return;
     }
     const AtlasRegion& region = Region(sprite);
-    if (region.profile) {
-        DrawShape(rect, *region.profile, true, region, state);
-    } else if (region.outline) {
-        DrawShape(rect, *region.outline, false, region, state);
-    } else {
-        DrawShape(rect, Corners, false, region, state);
-    }
+    bool isStrip = false;
+    const std::span<const Vec2> points = RectPoints(region, isStrip);
+    DrawShape(rect, points, isStrip, region, state);
 }
 
 void Batcher::DrawStrip(const Rect& rect, std::span<const Vec2> strip, const Sprite* sprite, const DrawState& state) {
     if (state.tint.a > 0 && strip.size() >= 4) {
         DrawShape(rect, strip, true, Region(sprite), state);
+    }
+}
+
+void Batcher::DrawRect(const Rect& rect, const Sprite* sprite, const DrawState& state, KeptShape& kept) {
+    if (state.tint.a <= 0) {
+        return;
+    }
+    const AtlasRegion& region = Region(sprite);
+    bool isStrip = false;
+    const std::span<const Vec2> points = RectPoints(region, isStrip);
+    DrawShape(rect, points, isStrip, region, state, kept);
+}
+
+void Batcher::DrawStrip(const Rect& rect, std::span<const Vec2> strip, const Sprite* sprite, const DrawState& state,
+                        KeptShape& kept) {
+    if (state.tint.a > 0 && strip.size() >= 4) {
+        DrawShape(rect, strip, true, Region(sprite), state, kept);
+    }
+}
+
+void Batcher::DrawShape(const Rect& rect, std::span<const Vec2> points, bool isStrip, const AtlasRegion& region,
+                        const DrawState& state, KeptShape& kept) {
+    const KeptLook look = LookOf(region, state);
+    if (kept.look == look && kept.rect == rect && kept.isStrip == isStrip && std::ranges::equal(kept.points, points) &&
+        std::ranges::equal(kept.occluders, occluders)) {
+        if (!kept.indices.empty()) {
+            AddIndices(kept.shape, kept.indices, region, state);
+            device->vertices.insert(device->vertices.end(), kept.vertices.begin(), kept.vertices.end());
+        }
+        return;
+    }
+    DrawShape(rect, points, isStrip, region, state);
+    // Room is made when the shape is first drawn, and a cut that needs more is not kept, so that no later frame
+    // allocates for it.
+    if (kept.vertices.capacity() == 0) {
+        kept.points.reserve(2 * points.size());
+        kept.occluders.reserve(MaxOccluders);
+        kept.shape.reserve(2 * shapeVertices.size() + 8);
+        kept.indices.reserve(2 * shapeIndices.size() + 24);
+        kept.vertices.reserve(2 * shapeVertices.size() + 8);
+    }
+    const auto fits = [](const auto& into, std::size_t size) { return size <= into.capacity(); };
+    if (!fits(kept.points, points.size()) || !fits(kept.shape, shapeVertices.size()) ||
+        !fits(kept.indices, shapeIndices.size()) || !fits(kept.vertices, shapeVertices.size())) {
+        kept.look = {};
+        return;
+    }
+    kept.look = look;
+    kept.rect = rect;
+    kept.isStrip = isStrip;
+    kept.points.assign(points.begin(), points.end());
+    kept.occluders.assign(occluders.begin(), occluders.end());
+    kept.shape.assign(shapeVertices.begin(), shapeVertices.end());
+    kept.indices.assign(shapeIndices.begin(), shapeIndices.end());
+    kept.vertices.clear();
+    if (!shapeIndices.empty()) {
+        kept.vertices.assign(device->vertices.end() - static_cast<std::ptrdiff_t>(shapeVertices.size()),
+                             device->vertices.end());
     }
 }
 

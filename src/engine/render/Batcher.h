@@ -26,15 +26,35 @@ struct BatchVertex {
     std::uint8_t fog = 0;
 };
 
-// Triangles as they were last given to the batcher, and what they were drawn with. While none of that changes, they
-// need not be worked out again.
-struct KeptTriangles {
-    std::uint64_t version = 0;
+// What kept triangles were drawn with: the whole way to clip space, the tint, and the place in the atlas.
+struct KeptLook {
+    bool operator==(const KeptLook&) const = default;
+
     Mat4 matrix{0};
     Color tint;
     Rect uv;
     bool additive = false;
     bool fog = false;
+};
+
+// Triangles as they were last given to the batcher, and what they were drawn with. While none of that changes, they
+// need not be worked out again.
+struct KeptTriangles {
+    std::uint64_t version = 0;
+    KeptLook look;
+    std::vector<BatchVertex> vertices;
+};
+
+// A shape as DrawRect or DrawStrip last worked it out around the occluders, and what for. While none of that changes,
+// the cut need not be made again.
+struct KeptShape {
+    KeptLook look;
+    Rect rect;
+    bool isStrip = false;
+    std::vector<Vec2> points;
+    std::vector<Rect> occluders;
+    std::vector<Vertex> shape;
+    std::vector<VertexIndex> indices;
     std::vector<BatchVertex> vertices;
 };
 
@@ -71,11 +91,17 @@ public:
     // The same for vertices that stay as they are while `version` does, which is never 0.
     void Draw(std::span<const Vertex> vertices, std::span<const VertexIndex> indices, const AtlasRegion& region,
               const DrawState& state, KeptTriangles& kept, std::uint64_t version);
+    void Draw(std::span<const Vertex> vertices, std::span<const VertexIndex> indices, const Sprite* sprite,
+              const DrawState& state, KeptTriangles& kept, std::uint64_t version);
     // Draws only what shows of the sprite, as its atlas region outlines it.
     void DrawRect(const Rect& rect, const Sprite* sprite, const DrawState& state = {});
     // A strip of quads over part of a rect, in fractions of it: a point on the strip's bottom edge and one on its top,
     // in turn from left to right.
     void DrawStrip(const Rect& rect, std::span<const Vec2> strip, const Sprite* sprite, const DrawState& state);
+    // The same for a shape that is drawn again and again, mostly alike.
+    void DrawRect(const Rect& rect, const Sprite* sprite, const DrawState& state, KeptShape& kept);
+    void DrawStrip(const Rect& rect, std::span<const Vec2> strip, const Sprite* sprite, const DrawState& state,
+                   KeptShape& kept);
 
     // Until the next view, DrawRect and DrawStrip leave out what lies behind these rects of the screen: something
     // opaque that is drawn over everything later, such as an interface panel. In pixels from the bottom-left corner.
@@ -137,6 +163,12 @@ private:
     // A strip as for DrawStrip, or else a convex polygon.
     void DrawShape(const Rect& rect, std::span<const Vec2> points, bool isStrip, const AtlasRegion& region,
                    const DrawState& state);
+    // DrawShape, or what it made the last time for the same shape.
+    void DrawShape(const Rect& rect, std::span<const Vec2> points, bool isStrip, const AtlasRegion& region,
+                   const DrawState& state, KeptShape& kept);
+    KeptLook LookOf(const AtlasRegion& region, const DrawState& state) const;
+    // The points of the outline that DrawRect follows for this region.
+    static std::span<const Vec2> RectPoints(const AtlasRegion& region, bool& isStrip);
     // Adds what the occluders from this one on leave of the piece to the shape.
     void Cut(const Piece& piece, std::size_t occluder, const Mat4& matrix);
     const AtlasRegion& Upload(Atlas::Key key, const AtlasPicture& picture);

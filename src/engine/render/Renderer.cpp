@@ -151,11 +151,14 @@ void Renderer::Draw(Batcher& batcher) {
     for (Camera* camera : ActiveList<Camera>::All()) {
         cameras.insert(std::ranges::upper_bound(cameras, camera->depth, {}, &Camera::depth), camera);
     }
-    for (Drawable* drawable : ActiveList<Drawable>::All()) {
-        drawable->isGrouped = false;
-    }
-    for (SortingGroup* group : ActiveList<SortingGroup>::All()) {
-        group->Gather();
+    // What belongs to a sorting group changes only with the hierarchy.
+    if (std::exchange(groupedVersion, Transform::AnyHierarchyVersion()) != Transform::AnyHierarchyVersion()) {
+        for (Drawable* drawable : ActiveList<Drawable>::All()) {
+            drawable->isGrouped = false;
+        }
+        for (SortingGroup* group : ActiveList<SortingGroup>::All()) {
+            group->Gather();
+        }
     }
     occluders.clear();
     for (const ScreenOccluder* occluder : ActiveList<ScreenOccluder>::All()) {

@@ -1,9 +1,8 @@
 #pragma once
 
+#include "engine/render/Batcher.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/SpriteField.h"
-
-struct DrawState;
 
 // Shows a sprite in its object's x-y plane, with its pivot at the object's position.
 class SpriteRenderer : public Drawable {
@@ -26,4 +25,5 @@ private:
     void DrawAboveLine(const DrawContext& context, const Rect& rect, const DrawState& state);
 
     std::vector<Vec2> strip;
+    KeptShape kept;
 };

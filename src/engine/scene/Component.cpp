@@ -1,6 +1,7 @@
 #include "engine/scene/Component.h"
 
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/Transform.h"
 #include "engine/scene/Updater.h"
 
 Component::~Component() {
@@ -11,6 +12,9 @@ Component::~Component() {
 }
 
 void Component::SetEnabled(bool value) {
+    if (enabled != value) {
+        GetTransform().MarkHierarchyChanged();
+    }
     enabled = value;
     Sync();
 }
@@ -35,6 +39,7 @@ void Component::Sync() {
 
     if (const bool shouldLive = enabled && created && objectIsActive(); shouldLive != live) {
         live = shouldLive;
+        GetTransform().MarkHierarchyChanged();
         auto& updater = Engine::Service<Updater>();
         if (live) {
             updater.Add(*this);

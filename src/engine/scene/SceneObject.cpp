@@ -120,7 +120,11 @@ void SceneObject::RefreshActive() {
     const Depth depth(switchLists[switchDepth]);
     std::vector<Ref<Component>>& affected = depth.list;
     // Hooks may rearrange the very objects being switched, so all flags are settled before any hook runs.
+    const bool wasActive = activeInHierarchy;
     PropagateActive(transform->parent == nullptr || transform->parent->Object().activeInHierarchy, affected);
+    if (activeInHierarchy != wasActive) {
+        transform->MarkHierarchyChanged();
+    }
     for (const Ref<Component>& component : affected) {
         if (component) {
             component->Sync();

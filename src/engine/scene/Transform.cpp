@@ -141,10 +141,18 @@ void Transform::Unlink() {
     }
 }
 
+void Transform::MarkHierarchyChanged() {
+    ++latestHierarchyVersion;
+    for (Transform* above = this; above != nullptr; above = above->parent) {
+        above->hierarchyVersion = latestHierarchyVersion;
+    }
+}
+
 void Transform::NotifyParent() const {
     if (parent == nullptr) {
         return;
     }
+    parent->MarkHierarchyChanged();
     // By index, because a hook may add components.
     const SceneObject& above = parent->Object();
     for (std::size_t i = 0; i < above.Components().size(); ++i) {

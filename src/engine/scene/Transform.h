@@ -47,6 +47,14 @@ public:
     // An axis that is scaled to nothing gives 0.
     Vec3 InverseTransformPoint(Vec3 world) const;
 
+    // Changes whenever an object at or below this one is added, removed, moved among its siblings or switched on or
+    // off, or a component there comes to life or stops; so what is worked out from the hierarchy can be kept till then.
+    std::uint64_t HierarchyVersion() const { return hierarchyVersion; }
+    // The same for every object there is.
+    static std::uint64_t AnyHierarchyVersion() { return latestHierarchyVersion; }
+    // Tells this transform and those above it.
+    void MarkHierarchyChanged();
+
 protected:
     virtual void OnParentChanged() {}
 
@@ -67,4 +75,7 @@ private:
     Transform* parent = nullptr;
     std::vector<Transform*> children;
     mutable Mat4 localToWorld;
+    std::uint64_t hierarchyVersion = 0;
+
+    static inline std::uint64_t latestHierarchyVersion = 1;
 };

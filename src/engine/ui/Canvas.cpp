@@ -36,6 +36,16 @@ struct Inherited {
     bool blocksRaycasts = true;
 };
 
+// The child as part of its parent's canvas, or null if it is not drawn in that canvas's turn.
+RectTransform* InCanvas(Transform& child) {
+    RectTransform* rect = child.Object().ActiveInHierarchy() ? child.AsRect() : nullptr;
+    if (rect == nullptr) {
+        return nullptr;
+    }
+    const Canvas* nested = rect->parts.canvas;
+    return nested == nullptr || (nested->Enabled() && !nested->OverrideSorting()) ? rect : nullptr;
+}
+
 // Goes through one canvas's objects in drawing order. `enter` says whether to go below an object; if so, `leave`
 // follows once that is done.
 template <class Enter, class Leave>
@@ -45,29 +55,31 @@ void Walk(RectTransform& rect, Inherited inherited, const Enter& enter, const Le
         return;
     }
     for (Transform* child : rect.Children()) {
-        RectTransform* childRect = child->Object().ActiveInHierarchy() ? child->AsRect() : nullptr;
-        if (childRect == nullptr) {
-            continue;
-        }
-        const Canvas* nested = childRect->parts.canvas;
-        if (nested == nullptr || (nested->Enabled() && !nested->OverrideSorting())) {
+        if (RectTransform* childRect = InCanvas(*child)) {
             Walk(*childRect, inherited, enter, leave);
         }
     }
     leave(rect);
 }
 
-template <class Enter, class Leave>
-void Walk(const Canvas& canvas, const Enter& enter, const Leave& leave) {
+// What the objects above a canvas make of it; nothing if a canvas above is off.
+std::optional<Inherited> InheritedBy(const Canvas& canvas) {
     Inherited inherited;
     for (const RectTransform* above = canvas.GetRectTransform().ParentRect(); above != nullptr;
          above = above->ParentRect()) {
         if (above->parts.canvas != nullptr && !above->parts.canvas->Enabled()) {
-            return;
+            return std::nullopt;
         }
         inherited.Include(*above);
     }
-    Walk(canvas.GetRectTransform(), inherited, enter, leave);
+    return inherited;
+}
+
+template <class Enter, class Leave>
+void Walk(const Canvas& canvas, const Enter& enter, const Leave& leave) {
+    if (const std::optional<Inherited> inherited = InheritedBy(canvas)) {
+        Walk(canvas.GetRectTransform(), *inherited, enter, leave);
+    }
 }
 
 } // namespace
@@ -127,29 +139,65 @@ void Canvas::VisitShown(const std::function<void(Graphic&, float)>& visit) const
 }
 
 void Canvas::Draw(Batcher& batcher) const {
-    const auto enter = [&](const RectTransform& rect, const Inherited& inherited) {
-        if (inherited.alpha <= 0) {
-            return false;
+    const std::optional<Inherited> above = InheritedBy(*this);
+    if (!above) {
+        return;
+    }
+    if (drawnVersion != GetTransform().HierarchyVersion()) {
+        ListDrawn();
+    }
+    open.clear();
+    const auto closeBefore = [&](std::size_t index) {
+        for (; !open.empty() && open.back().end <= index; open.pop_back()) {
+            if (open.back().masks) {
+                batcher.PopMask();
+            }
         }
-        const Mask* mask = rect.parts.mask;
-        if (rect.parts.graphic != nullptr && (mask == nullptr || mask->ShowsGraphic())) {
-            rect.parts.graphic->Draw(batcher, inherited.alpha);
-        }
-        if (mask != nullptr) {
-            mask->Push(batcher);
-        }
-        return true;
     };
-    Walk(*this, enter, [&](const RectTransform& rect) {
-        if (rect.parts.mask != nullptr) {
-            batcher.PopMask();
+    for (std::size_t i = 0; i < drawn.size();) {
+        closeBefore(i);
+        const Drawn& node = drawn[i];
+        const float alpha = (open.empty() ? above->alpha : open.back().alpha) * (node.group ? node.group->Alpha() : 1);
+        if (alpha <= 0) {
+            i = node.end;
+            continue;
         }
-    });
+        if (node.graphic != nullptr && (node.mask == nullptr || node.mask->ShowsGraphic())) {
+            node.graphic->Draw(batcher, alpha);
+        }
+        if (node.mask != nullptr) {
+            node.mask->Push(batcher);
+        }
+        open.push_back({node.end, alpha, node.mask != nullptr});
+        ++i;
+    }
+    closeBefore(drawn.size());
+}
+
+void Canvas::ListDrawn() const {
+    drawn.clear();
+    const auto list = [this](const auto& self, RectTransform& rect) -> void {
+        const std::size_t index = drawn.size();
+        drawn.push_back({rect.parts.group, rect.parts.graphic, rect.parts.mask, 0});
+        for (Transform* child : rect.Children()) {
+            if (RectTransform* childRect = InCanvas(*child)) {
+                self(self, *childRect);
+            }
+        }
+        drawn[index].end = static_cast<std::uint32_t>(drawn.size());
+    };
+    list(list, GetRectTransform());
+    // Room to grow, so that a frame that adds a few objects does not allocate.
+    if (2 * drawn.capacity() < 3 * drawn.size()) {
+        drawn.reserve(2 * drawn.size());
+    }
+    drawnVersion = GetTransform().HierarchyVersion();
 }
 
 void Canvas::OnCreate() {
     Engine::Service<CanvasPainter>();
     GetRectTransform().parts.canvas = this;
+    GetTransform().MarkHierarchyChanged();
     FitScreen();
     Listen(Screen::Resized(), &Canvas::FitScreen);
 }
@@ -164,6 +212,7 @@ void Canvas::OnDisable() {
 
 void Canvas::OnDestroy() {
     GetRectTransform().parts.canvas = nullptr;
+    GetTransform().MarkHierarchyChanged();
 }
 
 void Canvas::FitScreen() const {

@@ -5,6 +5,8 @@
 #include <functional>
 
 class Batcher;
+class CanvasGroup;
+class Mask;
 
 // The top of an interface. A root canvas covers the screen and is scaled so that at least 1920x1080 units fit.
 // Canvases are drawn over the scene in rising sort order, and what is below one in hierarchy order. Disabling a canvas
@@ -42,6 +44,26 @@ private:
     void OnDisable() override;
     void OnDestroy() override;
     void FitScreen() const;
+    void ListDrawn() const;
+
+    // An object that Draw goes through, in drawing order, and where its descendants end in the list.
+    struct Drawn {
+        const CanvasGroup* group = nullptr;
+        Graphic* graphic = nullptr;
+        const Mask* mask = nullptr;
+        std::uint32_t end = 0;
+    };
+    // An object whose descendants are being drawn.
+    struct Open {
+        std::uint32_t end = 0;
+        float alpha = 1;
+        bool masks = false;
+    };
+
+    // Walking the hierarchy costs more than going through a list, and it changes far less often than it is drawn.
+    mutable std::vector<Drawn> drawn;
+    mutable std::vector<Open> open;
+    mutable std::uint64_t drawnVersion = 0;
 
     int sortOrder = 0;
     bool overrideSorting = false;

@@ -53,9 +53,13 @@ void Graphic::PopulateMesh(VertexBuffer& mesh) {
     mesh.AddQuad(MakeQuad(GetRectTransform().GetRect(), Color32::From(color)));
 }
 
-void Graphic::Submit(Batcher& batcher, std::span<const Vertex> vertices, std::span<const VertexIndex> indices,
+void Graphic::Submit(Batcher& batcher, std::span<const Vertex> /*vertices*/, std::span<const VertexIndex> /*indices*/,
                      const DrawState& state) {
-    batcher.Draw(vertices, indices, nullptr, state);
+    SubmitMesh(batcher, nullptr, state);
+}
+
+void Graphic::SubmitMesh(Batcher& batcher, const Sprite* sprite, const DrawState& state) {
+    batcher.Draw(drawn, mesh.Indices(), sprite, state, kept, meshVersion);
 }
 
 void Graphic::OnEnable() {

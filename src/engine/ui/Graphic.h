@@ -1,10 +1,8 @@
 #pragma once
 
+#include "engine/render/Batcher.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/VertexBuffer.h"
-
-class Batcher;
-struct DrawState;
 
 // Something that a canvas draws, or that catches the pointer: one to an object. Its mesh is kept, and rebuilt only
 // when it is about to be drawn after a change. A plain Graphic fills its rect with its colour.
@@ -43,6 +41,8 @@ protected:
     virtual void PopulateMesh(VertexBuffer& mesh);
     virtual void Submit(Batcher& batcher, std::span<const Vertex> vertices, std::span<const VertexIndex> indices,
                         const DrawState& state);
+    // Submits the mesh as it is drawn, reusing what the batcher made of it while nothing about it has changed.
+    void SubmitMesh(Batcher& batcher, const Sprite* sprite, const DrawState& state);
 
     void OnEnable() override;
     void OnDisable() override;
@@ -51,6 +51,7 @@ protected:
 private:
     VertexBuffer mesh;
     std::vector<Vertex> drawn;
+    KeptTriangles kept;
     std::uint64_t meshVersion = 0;
     Color color;
     Color tint;

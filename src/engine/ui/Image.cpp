@@ -80,9 +80,9 @@ void Image::PopulateMesh(VertexBuffer& mesh) {
     mesh.AddQuad(MakeQuad(rect, Color32::From(GetColor()), uv));
 }
 
-void Image::Submit(Batcher& batcher, std::span<const Vertex> vertices, std::span<const VertexIndex> indices,
+void Image::Submit(Batcher& batcher, std::span<const Vertex> /*vertices*/, std::span<const VertexIndex> /*indices*/,
                    const DrawState& state) {
-    batcher.Draw(vertices, indices, ShownSprite(), state);
+    SubmitMesh(batcher, ShownSprite(), state);
 }
 
 void Image::AddSlices(VertexBuffer& mesh, const Rect& rect) const {

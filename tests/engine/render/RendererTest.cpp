@@ -12,6 +12,7 @@
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
 #include "support/EngineTest.h"
 
@@ -162,6 +163,73 @@ TEST_F(RendererTest, SpritesLeaveOutWhatAnOccluderHidesToThePixel) {
     strip.Object().SetActive(false);
     RunFrames();
     EXPECT_EQ(Renderer::Get().Statistics().triangles, triangles);
+}
+
+// A sprite's cut is kept from one frame to the next, so each of these must still show at once.
+TEST_F(RendererTest, AKeptSpriteFollowsItsPlaceColourCameraAndOccluders) {
+    auto& sprite = Spawn<SpriteRenderer>("{scale: 4, SpriteRenderer: {sprite: white, color: '#FF0000'}}");
+    const auto shows = [](Vec2Int point, Color color) {
+        const Picture first = Capture();
+        return Shows(first, point, color) && Shows(Capture(), point, color);
+    };
+    const Vec2Int right{135, 100};
+    EXPECT_TRUE(shows(middle, Red));
+
+    sprite.color = Green;
+    EXPECT_TRUE(shows(middle, Green));
+
+    sprite.GetTransform().SetPosition({3, 0, 0});
+    EXPECT_TRUE(shows(right, Green));
+    EXPECT_TRUE(shows(middle, Color::Black()));
+
+    Camera::Main()->GetTransform().SetPosition({3, 0, -10});
+    EXPECT_TRUE(shows(middle, Green));
+    {
+        const FixedOccluder panel({{90, 90}, {20, 20}});
+        EXPECT_TRUE(shows(middle, Color::Black()));
+        EXPECT_TRUE(shows({80, 100}, Green));
+    }
+    EXPECT_TRUE(shows(middle, Green));
+}
+
+// What a canvas draws is listed once and kept until the hierarchy below it changes.
+TEST_F(RendererTest, ACanvasDrawsWhatItsHierarchyHoldsNow) {
+    SceneObject& canvas = Spawn(R"({rect: stretch, Canvas: {}, children: [
+        {name: Back, rect: {size: 1000}, Image: {color: '#FF0000'}},
+        {name: Front, rect: {size: 1000}, CanvasGroup: {}, Image: {color: '#00FF00'}},
+        {name: Inner, rect: stretch, Canvas: {}, children: [{rect: {size: 1000}, Image: {color: '#0000FF'}}]}]})");
+    Transform& root = canvas.GetTransform();
+    SceneObject& back = root.Find("Back")->Object();
+    SceneObject& front = root.Find("Front")->Object();
+    auto& inner = Get<Canvas>(canvas, "Inner");
+    const auto shows = [this](Color color) {
+        const Picture first = Capture();
+        return Shows(first, middle, color) && Shows(Capture(), middle, color);
+    };
+    EXPECT_TRUE(shows(Blue));
+
+    inner.SetEnabled(false);
+    EXPECT_TRUE(shows(Green));
+
+    front.GetTransform().SetAsFirstSibling();
+    EXPECT_TRUE(shows(Red));
+
+    back.SetActive(false);
+    EXPECT_TRUE(shows(Green));
+
+    front.GetComponent<CanvasGroup>()->SetAlpha(0);
+    EXPECT_TRUE(shows(Color::Black()));
+
+    SceneObject& added = Spawn("{rect: {size: 1000}, Image: {color: '#FFFF00'}}", &root);
+    EXPECT_TRUE(shows({1, 1, 0}));
+
+    added.SetActive(false);
+    inner.SetEnabled(true);
+    EXPECT_TRUE(shows(Blue));
+
+    inner.Object().Destroy();
+    RunFrames();
+    EXPECT_TRUE(shows(Color::Black()));
 }
 
 TEST_F(RendererTest, ACubeHidesWhatIsBehindItButNotWhatAnOverlayCameraSees) {

@@ -33,6 +33,14 @@ public:
         return *saveKey;
     }
 
+    // A number of its own among all items, so that a store finds how it keeps the item without a search.
+    std::size_t StoreIndex() const {
+        if (storeIndex == NoStoreIndex) {
+            storeIndex = storeIndexCount++;
+        }
+        return storeIndex;
+    }
+
     // Capped at the maximum, but with no lower bound. Does nothing if the amount stays the same.
     void SetAmount(int value);
     void AddAmount(int change);
@@ -65,6 +73,10 @@ private:
     int initialValue = 0;
     int maxAmount = 0;
     mutable std::optional<Preferences::Key> saveKey;
+
+    static constexpr std::size_t NoStoreIndex = ~std::size_t{0};
+    mutable std::size_t storeIndex = NoStoreIndex;
+    static inline std::size_t storeIndexCount = 0;
 };
 
 } // namespace Data::Inventory

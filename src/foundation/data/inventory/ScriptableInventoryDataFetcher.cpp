@@ -25,11 +25,14 @@ void ScriptableInventoryDataFetcher::Describe(Fields& fields) {
 
 void ScriptableInventoryDataFetcher::OnValidate(Validation& validation) {
     Reset();
+    std::set<const PlayerInventoryItemObject*> items;
     std::set<std::string> keys;
-    for (const auto& [item, route] : routes) {
-        validation.Check(!route.managed || dataFetcherType != EDataFetcherType::Preferences ||
-                             keys.insert(item->AssetName()).second,
-                         "two items would be saved under the name " + item->AssetName());
+    for (const PlayerInventoryObjectCollectionBase* collection : manageCollections) {
+        for (const PlayerInventoryItemObject* item : collection->InventoryItems()) {
+            validation.Check(dataFetcherType != EDataFetcherType::Preferences || !items.insert(item).second ||
+                                 keys.insert(item->AssetName()).second,
+                             "two items would be saved under the name " + item->AssetName());
+        }
     }
 }
 
@@ -99,7 +102,11 @@ void ScriptableInventoryDataFetcher::Reset() {
     const auto mark = [this](std::vector<PlayerInventoryObjectCollectionBase*>& collections, bool Route::* flag) {
         for (const PlayerInventoryObjectCollectionBase* collection : collections) {
             for (const PlayerInventoryItemObject* item : collection->InventoryItems()) {
-                routes[item].*flag = true;
+                const std::size_t index = item->StoreIndex();
+                if (index >= routes.size()) {
+                    routes.resize(index + 1);
+                }
+                routes[index].*flag = true;
             }
         }
     };
@@ -119,8 +126,8 @@ ScriptableInventoryDataFetcher::Route ScriptableInventoryDataFetcher::RouteOf(co
     if (!dataFetcher) {
         Reset();
     }
-    const auto found = routes.find(&item);
-    return found != routes.end() ? found->second : Route();
+    const std::size_t index = item.StoreIndex();
+    return index < routes.size() ? routes[index] : Route();
 }
 
 } // namespace Data::Inventory

@@ -58,8 +58,8 @@ private:
     NonPersistentInventoryDataFetcher defaultFetcher;
     std::unordered_map<const PlayerInventoryItemObject*, int> originalParentValues;
 
-    // The collections as one lookup, since amounts are read every frame.
-    std::unordered_map<const PlayerInventoryItemObject*, Route> routes;
+    // The collections as one lookup by the items' store indices, since amounts are read every frame.
+    std::vector<Route> routes;
 };
 
 } // namespace Data::Inventory
