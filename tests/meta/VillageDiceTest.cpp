@@ -42,6 +42,15 @@ public:
     }
 
     void Drop(DiceType type, const std::string& building) { game->Drag(DiePoint(type), BuildingPoint(building)); }
+
+    static std::ptrdiff_t Differences(const std::vector<Color32>& some, const std::vector<Color32>& others) {
+        EXPECT_EQ(some.size(), others.size());
+        std::ptrdiff_t count = 0;
+        for (std::size_t i = 0; i < std::min(some.size(), others.size()); ++i) {
+            count += some[i] != others[i] ? 1 : 0;
+        }
+        return count;
+    }
 };
 
 TEST_F(VillageDiceTest, ADieYieldsItsValueTimesTheLevelWhereItIsAccepted) {
@@ -217,6 +226,37 @@ TEST_F(VillageDiceTest, CoinsThatLandInTheSameFrameAreEachCountedOnceShownAndKep
     game->KillAndRestart();
     AwaitVillage();
     EXPECT_EQ(Amount("items/Gold"), owned);
+}
+
+TEST_F(VillageDiceTest, IconsInFlightLookAsIfEachDrewItself) {
+    OpenVillage();
+    auto& helper = Hands::Read<UI::Utilities::UIFlyByHelper>();
+    auto* layer = Sight::First<UI::Utilities::UIFlyByParent>();
+    // Gifts of two kinds that overlap, so that the icons come in runs of one look.
+    for (const auto& [item, units] : {std::pair{"items/Gold", 20}, {"items/Wood", 15}, {"items/Gold", 10}}) {
+        helper.Start(helper.Give(helper.Parent(), &Asset<PlayerInventoryCurrencyObject>(item), units));
+    }
+    const auto drawnBy = [&](bool layerDraws, bool iconsDraw) {
+        layer->SetEnabled(layerDraws);
+        for (const UI::Utilities::UIFlyByItem* icon : Sight::All<UI::Utilities::UIFlyByItem>()) {
+            icon->Img().SetEnabled(iconsDraw);
+        }
+        Picture picture = game->Capture();
+        layer->SetEnabled(true);
+        for (const UI::Utilities::UIFlyByItem* icon : Sight::All<UI::Utilities::UIFlyByItem>()) {
+            icon->Img().SetEnabled(false);
+        }
+        return picture.pixels;
+    };
+    // While they wait, burst and travel.
+    for (const float seconds : {0.1F, 0.3F, 0.4F, 0.4F}) {
+        SCOPED_TRACE(seconds);
+        game->Wait(seconds);
+        ASSERT_FALSE(Sight::All<UI::Utilities::UIFlyByItem>().empty());
+        const std::vector<Color32> together = game->Capture().pixels;
+        EXPECT_EQ(Differences(together, drawnBy(false, true)), 0);
+        EXPECT_GT(Differences(together, drawnBy(false, false)), 1000);
+    }
 }
 
 TEST_F(VillageDiceTest, APurseListenerThatFailsStopsNeitherTheOtherCoinsNorLaterOnes) {
