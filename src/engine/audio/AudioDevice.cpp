@@ -54,7 +54,13 @@ void AudioDevice::Update() {
         card->Render(mix);
         onMixed.Raise(mix);
     }
-    onMixing.Raise();
+    if (card) {
+        for (const auto& playback : playbacks) {
+            if (playback->steer) {
+                playback->steer(*playback);
+            }
+        }
+    }
 
     for (const auto& playback : playbacks) {
         if (playback->HasEnded()) {

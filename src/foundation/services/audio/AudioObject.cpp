@@ -85,7 +85,7 @@ Task<> AudioObject::Play() {
     }
     if (!reference->Looping()) {
         co_await NextFrame();
-        co_await WaitWhile([this] { return source && source->IsPlaying(); });
+        co_await WaitUntil([this] { return !source || !source->IsPlaying(); });
         Despawn();
     }
 }
