@@ -32,7 +32,11 @@ void AudioSource::PlayScheduled(double time) {
     if (clip == nullptr || !IsActiveAndEnabled()) {
         return;
     }
-    // Once the device has let go of the last one, it serves again: a source that plays often makes none.
+    // A playback serves again once the device has let go of it, in the frame after it ended. A source played again at
+    // once takes turns between two, so one that plays often makes none.
+    if (playback.use_count() > 1) {
+        std::swap(playback, spare);
+    }
     if (!playback || playback.use_count() > 1) {
         playback = std::make_shared<Playback>();
     }

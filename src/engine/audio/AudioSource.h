@@ -53,6 +53,7 @@ private:
     bool playOnEnable = false;
     float startTime = 0;
     float volume = 1;
-    // The last playback, which goes on to the device's next frame once stopped.
+    // The last playback, which the device keeps until its next frame once it has stopped, and the one before.
     std::shared_ptr<Playback> playback;
+    std::shared_ptr<Playback> spare;
 };
