@@ -6,6 +6,7 @@
 #include "foundation/data/dice/PlayerDiceArray.h"
 #include "foundation/data/inventory/InventoryItems.h"
 #include "foundation/data/inventory/PlayerInventoryItemObject.h"
+#include "foundation/services/audio/AudioManager.h"
 #include "meta/dice/MetaDiceAllocation.h"
 #include "meta/dice/MetaDiceReceptacle.h"
 #include "meta/dice/MetaDiceTray.h"
@@ -282,7 +283,8 @@ TEST_F(VillageDiceTest, APurseListenerThatFailsStopsNeitherTheOtherCoinsNorLater
 
 TEST_F(VillageDiceTest, NeitherAnIdleVillageNorFlyingIconsAllocate) {
     OpenVillage({.amounts = {{"LumberMill", 4}, {"Castle", 2}, {"CastleTimer", 1'700'000'600}, {"Objectives", 0}},
-                 .dice = {{Tool, 6}, {Gold, 1}}});
+                 .dice = {{Tool, 6}, {Tool, 6}, {Gold, 1}}});
+    const int resources = Amount("items/Wood") + Amount("items/Stone");
     const auto allocatingFrames = [this](int frames) {
         int count = 0;
         for (int i = 0; i < frames; ++i) {
@@ -294,9 +296,19 @@ TEST_F(VillageDiceTest, NeitherAnIdleVillageNorFlyingIconsAllocate) {
     };
     game->Wait(12);
     EXPECT_EQ(allocatingFrames(180), 0);
+    // The sounds' pool starts empty and grows to the most that ever play at once; here, more than the yields need.
+    auto& audio = Hands::Read<Audio::AudioManager>();
+    for (int i = 0; i < 40; ++i) {
+        audio.PlaySound(Asset<PlayerInventoryCurrencyObject>("items/Wood").AcquisitionSound());
+    }
     Drop(Tool, "Lumber Mill");
-    // The sounds of the drop start and end in this time.
-    EXPECT_LE(allocatingFrames(40), 4);
+    game->Wait(3);
+    Drop(Tool, "Lumber Mill");
+    // Every icon sets off, lands, is counted and sounds in this time, and none of them makes anything of its own.
+    const std::uint64_t before = AllocationCount();
+    game->Wait(2);
+    EXPECT_LT(AllocationCount() - before, 24);
+    EXPECT_EQ(Amount("items/Wood") + Amount("items/Stone"), resources + 48);
 }
 
 } // namespace
