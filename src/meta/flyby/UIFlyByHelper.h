@@ -13,8 +13,8 @@
 namespace UI::Utilities {
 
 // Gives a currency one unit at a time, as its icons reach the status bar. What is still in the air is written down in
-// the save, and is paid out when the scene goes or, after a kill, at the next start. One flow moves all icons; the
-// units that arrive in one frame reach the purse together, with one change of each amount.
+// the save, and is paid out when the scene goes or, after a kill, at the next start. One flow moves all icons, and the
+// layer they fly in draws them; the units that arrive in one frame leave the air together, and each then adds its own.
 class UIFlyByHelper : public Owner {
 public:
     // Only these currencies can be given.
