@@ -1,5 +1,6 @@
 #include "engine/audio/AudioSource.h"
 
+#include "allocations/Allocations.h"
 #include "engine/audio/AudioDevice.h"
 #include "support/EngineTest.h"
 
@@ -46,6 +47,38 @@ TEST_F(AudioSourceTest, IsHeardFromItsSideThroughItsGroupUntilItIsDestroyed) {
 
     source.Object().Destroy();
     EXPECT_LT(Hear().x, 0.0001F);
+}
+
+TEST_F(AudioSourceTest, ASoundPlayedOverAndOverIsHeardFromItsSideAndMakesNothingNew) {
+    Spawn("{AudioListener: {}}");
+    auto& source = Spawn<AudioSource>("{AudioSource: {clip: effects/gold-arrival, group: mixer/Effects}}");
+    source.GetTransform().SetPosition({500, 0, 0});
+    Vec2 peaks(0);
+    const Subscription hearing = device.onMixed.Subscribe([&peaks](std::span<const float> mix) {
+        for (std::size_t i = 0; i < mix.size(); i += 2) {
+            peaks = glm::max(peaks, glm::abs(Vec2(mix[i], mix[i + 1])));
+        }
+    });
+    // Again as soon as it ends, the frame after, and while it still plays.
+    const auto playAgain = [&](int round) {
+        source.Play();
+        if (round % 3 == 0) {
+            RunFrames(2);
+            source.Play();
+        }
+        ASSERT_TRUE(RunUntil([&] { return !source.IsPlaying(); }, 1));
+        RunFrames(round % 2);
+    };
+    for (int round = 0; round < 3; ++round) {
+        playAgain(round);
+    }
+    const std::uint64_t before = AllocationCount();
+    for (int round = 0; round < 12; ++round) {
+        playAgain(round);
+    }
+    EXPECT_EQ(AllocationCount() - before, 0);
+    EXPECT_GT(peaks.x, 0.01F);
+    EXPECT_GT(peaks.y, 1.3F * peaks.x);
 }
 
 TEST_F(EngineTest, ASoundRunsItsCourseWithoutASoundDevice) {

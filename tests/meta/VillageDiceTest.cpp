@@ -6,6 +6,7 @@
 #include "foundation/data/dice/PlayerDiceArray.h"
 #include "foundation/data/inventory/InventoryItems.h"
 #include "foundation/data/inventory/PlayerInventoryItemObject.h"
+#include "foundation/services/audio/AudioManager.h"
 #include "meta/dice/MetaDiceAllocation.h"
 #include "meta/dice/MetaDiceReceptacle.h"
 #include "meta/dice/MetaDiceTray.h"
@@ -42,6 +43,15 @@ public:
     }
 
     void Drop(DiceType type, const std::string& building) { game->Drag(DiePoint(type), BuildingPoint(building)); }
+
+    static std::ptrdiff_t Differences(const std::vector<Color32>& some, const std::vector<Color32>& others) {
+        EXPECT_EQ(some.size(), others.size());
+        std::ptrdiff_t count = 0;
+        for (std::size_t i = 0; i < std::min(some.size(), others.size()); ++i) {
+            count += some[i] != others[i] ? 1 : 0;
+        }
+        return count;
+    }
 };
 
 TEST_F(VillageDiceTest, ADieYieldsItsValueTimesTheLevelWhereItIsAccepted) {
@@ -219,6 +229,37 @@ TEST_F(VillageDiceTest, CoinsThatLandInTheSameFrameAreEachCountedOnceShownAndKep
     EXPECT_EQ(Amount("items/Gold"), owned);
 }
 
+TEST_F(VillageDiceTest, IconsInFlightLookAsIfEachDrewItself) {
+    OpenVillage();
+    auto& helper = Hands::Read<UI::Utilities::UIFlyByHelper>();
+    auto* layer = Sight::First<UI::Utilities::UIFlyByParent>();
+    // Gifts of two kinds that overlap, so that the icons come in runs of one look.
+    for (const auto& [item, units] : {std::pair{"items/Gold", 20}, {"items/Wood", 15}, {"items/Gold", 10}}) {
+        helper.Start(helper.Give(helper.Parent(), &Asset<PlayerInventoryCurrencyObject>(item), units));
+    }
+    const auto drawnBy = [&](bool layerDraws, bool iconsDraw) {
+        layer->SetEnabled(layerDraws);
+        for (const UI::Utilities::UIFlyByItem* icon : Sight::All<UI::Utilities::UIFlyByItem>()) {
+            icon->Img().SetEnabled(iconsDraw);
+        }
+        Picture picture = game->Capture();
+        layer->SetEnabled(true);
+        for (const UI::Utilities::UIFlyByItem* icon : Sight::All<UI::Utilities::UIFlyByItem>()) {
+            icon->Img().SetEnabled(false);
+        }
+        return picture.pixels;
+    };
+    // While they wait, burst and travel.
+    for (const float seconds : {0.1F, 0.3F, 0.4F, 0.4F}) {
+        SCOPED_TRACE(seconds);
+        game->Wait(seconds);
+        ASSERT_FALSE(Sight::All<UI::Utilities::UIFlyByItem>().empty());
+        const std::vector<Color32> together = game->Capture().pixels;
+        EXPECT_EQ(Differences(together, drawnBy(false, true)), 0);
+        EXPECT_GT(Differences(together, drawnBy(false, false)), 1000);
+    }
+}
+
 TEST_F(VillageDiceTest, APurseListenerThatFailsStopsNeitherTheOtherCoinsNorLaterOnes) {
     constexpr int Coins = 10;
     OpenVillage({.amounts = {{"Gold", 0}}});
@@ -242,7 +283,8 @@ TEST_F(VillageDiceTest, APurseListenerThatFailsStopsNeitherTheOtherCoinsNorLater
 
 TEST_F(VillageDiceTest, NeitherAnIdleVillageNorFlyingIconsAllocate) {
     OpenVillage({.amounts = {{"LumberMill", 4}, {"Castle", 2}, {"CastleTimer", 1'700'000'600}, {"Objectives", 0}},
-                 .dice = {{Tool, 6}, {Gold, 1}}});
+                 .dice = {{Tool, 6}, {Tool, 6}, {Gold, 1}}});
+    const int resources = Amount("items/Wood") + Amount("items/Stone");
     const auto allocatingFrames = [this](int frames) {
         int count = 0;
         for (int i = 0; i < frames; ++i) {
@@ -254,9 +296,19 @@ TEST_F(VillageDiceTest, NeitherAnIdleVillageNorFlyingIconsAllocate) {
     };
     game->Wait(12);
     EXPECT_EQ(allocatingFrames(180), 0);
+    // The sounds' pool starts empty and grows to the most that ever play at once; here, more than the yields need.
+    auto& audio = Hands::Read<Audio::AudioManager>();
+    for (int i = 0; i < 40; ++i) {
+        audio.PlaySound(Asset<PlayerInventoryCurrencyObject>("items/Wood").AcquisitionSound());
+    }
     Drop(Tool, "Lumber Mill");
-    // The sounds of the drop start and end in this time.
-    EXPECT_LE(allocatingFrames(40), 4);
+    game->Wait(3);
+    Drop(Tool, "Lumber Mill");
+    // Every icon sets off, lands, is counted and sounds in this time, and none of them makes anything of its own.
+    const std::uint64_t before = AllocationCount();
+    game->Wait(2);
+    EXPECT_LT(AllocationCount() - before, 24);
+    EXPECT_EQ(Amount("items/Wood") + Amount("items/Stone"), resources + 48);
 }
 
 } // namespace

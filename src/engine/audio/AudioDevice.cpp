@@ -54,7 +54,13 @@ void AudioDevice::Update() {
         card->Render(mix);
         onMixed.Raise(mix);
     }
-    onMixing.Raise();
+    if (card) {
+        for (const auto& playback : playbacks) {
+            if (playback->steer) {
+                playback->steer(*playback);
+            }
+        }
+    }
 
     for (const auto& playback : playbacks) {
         if (playback->HasEnded()) {
@@ -76,5 +82,15 @@ void AudioDevice::Update() {
     if (card) {
         Log::Guard([this] { card->StartWaiting(); });
     }
-    std::erase_if(playbacks, [](const auto& playback) { return playback->HasEnded(); });
+    // A clip's length may have been learnt just now. No voice keeps a playback that has gone, as sources play theirs
+    // again.
+    std::erase_if(playbacks, [this](const auto& playback) {
+        if (!playback->HasEnded()) {
+            return false;
+        }
+        if (card) {
+            card->Release(*playback);
+        }
+        return true;
+    });
 }

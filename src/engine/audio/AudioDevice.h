@@ -44,9 +44,6 @@ public:
     float Decibels(std::string_view parameter) const;
     void SetDecibels(std::string_view parameter, float decibels);
 
-    // Raised each frame before the playbacks are looked at: the last chance to steer them.
-    Event<> onMixing;
-
     // With loopback output, what was heard since the last frame: left and right samples in turn.
     Event<std::span<const float>> onMixed;
 

@@ -32,23 +32,32 @@ void AudioSource::PlayScheduled(double time) {
     if (clip == nullptr || !IsActiveAndEnabled()) {
         return;
     }
-    playback = std::make_shared<Playback>(
-        Playback{.clip = clip, .scheduledAt = time, .startTime = std::max(startTime, 0.0F), .loop = loop});
+    // A playback serves again once the device has let go of it, in the frame after it ended. A source played again at
+    // once takes turns between two, so one that plays often makes none.
+    if (playback.use_count() > 1) {
+        std::swap(playback, spare);
+    }
+    if (!playback || playback.use_count() > 1) {
+        playback = std::make_shared<Playback>();
+    }
+    *playback = {.clip = clip, .scheduledAt = time, .startTime = std::max(startTime, 0.0F), .loop = loop};
     SetGroup(group);
     auto& device = Engine::Service<AudioDevice>();
     device.Play(playback);
     if (!device.IsSilent()) {
-        steering = device.onMixing.Subscribe([this] { Steer(); });
+        playback->steer = [this](Playback& steered) { Steer(steered); };
     }
 }
 
 void AudioSource::Stop() {
+    if (!playback) {
+        return;
+    }
     // A sound that has run its course is left to ring out.
-    if (playback && !playback->HasEnded()) {
+    if (!playback->HasEnded()) {
         playback->stopped = true;
     }
-    playback.reset();
-    steering.End();
+    playback->steer = nullptr;
 }
 
 bool AudioSource::IsPlaying() const {
@@ -61,7 +70,7 @@ void AudioSource::OnEnable() {
     }
 }
 
-void AudioSource::Steer() {
-    playback->volume = volume;
-    playback->pan = AudioListener::Pan(GetTransform().Position());
+void AudioSource::Steer(Playback& steered) const {
+    steered.volume = volume;
+    steered.pan = AudioListener::Pan(GetTransform().Position());
 }

@@ -11,6 +11,11 @@ struct Playback;
 // away. It falls silent when it is disabled. Volume and group apply at once, the other settings with the next Play.
 class AudioSource : public Component {
 public:
+    AudioSource() = default;
+    AudioSource(const AudioSource&) = delete;
+    AudioSource& operator=(const AudioSource&) = delete;
+    ~AudioSource() override { Stop(); }
+
     void Describe(Fields& fields) override;
 
     const AudioClip* Clip() const { return clip; }
@@ -40,7 +45,7 @@ protected:
     void OnDisable() override { Stop(); }
 
 private:
-    void Steer();
+    void Steer(Playback& steered) const;
 
     const AudioClip* clip = nullptr;
     MixerGroup* group = nullptr;
@@ -48,6 +53,7 @@ private:
     bool playOnEnable = false;
     float startTime = 0;
     float volume = 1;
+    // The last playback, which the device keeps until its next frame once it has stopped, and the one before.
     std::shared_ptr<Playback> playback;
-    Subscription steering;
+    std::shared_ptr<Playback> spare;
 };

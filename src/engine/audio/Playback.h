@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -28,4 +29,7 @@ struct Playback {
 
     // The first frame at or after the scheduled start; set by the device.
     std::optional<double> beganAt;
+
+    // Called by a device that is heard, each frame before it looks at the playback: the last chance to steer it.
+    std::function<void(Playback&)> steer;
 };

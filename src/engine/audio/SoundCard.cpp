@@ -123,9 +123,15 @@ void SoundCard::Sound(const Playback& playback, float gain, bool begins) {
         Load(*voice, playback);
     }
 
-    const float angle = std::clamp(playback.pan, -1.0F, 1.0F) * WidestPan;
-    alSource3f(voice->source, AL_POSITION, std::sin(angle), 0, -std::cos(angle));
-    alSourcef(voice->source, AL_GAIN, gain);
+    // Every call takes the mixer's lock, and most frames change nothing.
+    if (const float angle = std::clamp(playback.pan, -1.0F, 1.0F) * WidestPan; joins || angle != voice->angle) {
+        voice->angle = angle;
+        alSource3f(voice->source, AL_POSITION, std::sin(angle), 0, -std::cos(angle));
+    }
+    if (joins || gain != voice->gain) {
+        voice->gain = gain;
+        alSourcef(voice->source, AL_GAIN, gain);
+    }
 
     if (voice->stream) {
         Feed(*voice);

@@ -46,6 +46,9 @@ private:
         const AudioClip* clip = nullptr;
         bool awaitsClip = false;
         float startSeconds = 0;
+        // As last given to the source, which is told only of changes.
+        float gain = -1;
+        float angle = 0;
         std::optional<AudioStream> stream;
         std::array<unsigned, 8> streamBuffers{};
         std::size_t piecesQueued = 0;

@@ -14,6 +14,8 @@ public:
     void SetColor(Color value);
     void SetAlpha(float alpha) { SetColor(color.WithAlpha(alpha)); }
 
+    bool Additive() const { return additive; }
+
     // Multiplies the colour without touching it; controls show their state with this.
     void SetTint(Color value) { tint = value; }
     Color GetTint() const { return tint; }

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/preferences/Preferences.h"
+#include "engine/render/Batcher.h"
 #include "engine/scene/SceneManager.h"
 #include "foundation/data/inventory/InventoryCollections.h"
 #include "foundation/data/inventory/InventoryItems.h"
@@ -18,16 +19,37 @@ std::string InFlightKey(const PlayerInventoryCurrencyObject& currency) {
     return "InFlight" + currency.AssetName();
 }
 
-// Moves up to `units` from the air into the purse. Called inside a transaction, so that a kill finds both changes or
-// neither.
-void Credit(PlayerInventoryCurrencyObject& currency, int units) {
+// Takes up to `units` out of the air, and gives how many it took: they are for the purse. Called inside a
+// transaction, so that a kill finds both changes or neither.
+int TakeFromTheAir(const PlayerInventoryCurrencyObject& currency, int units) {
     auto& preferences = Engine::Service<Preferences>();
     const std::string key = InFlightKey(currency);
     const int inFlight = preferences.GetInt(key);
-    if (const int credited = std::min(units, inFlight); credited > 0) {
-        preferences.SetInt(key, inFlight - credited);
-        currency.AddAmount(credited);
+    const int taken = std::min(units, inFlight);
+    if (taken <= 0) {
+        return 0;
     }
+    preferences.SetInt(key, inFlight - taken);
+    return taken;
+}
+
+void Credit(PlayerInventoryCurrencyObject& currency, int units) {
+    if (const int taken = TakeFromTheAir(currency, units); taken > 0) {
+        currency.AddAmount(taken);
+    }
+}
+
+// An upright icon that is one quad is drawn with the others in flight, and no longer by itself.
+std::optional<Quad> TakeQuad(Image& image) {
+    const VertexBuffer& mesh = image.GetMesh();
+    if (image.GetColor().a <= 0 || image.GetTransform().LocalRotation() != Quat(1, 0, 0, 0) ||
+        mesh.Vertices().size() != 4 || !std::ranges::equal(mesh.Indices(), QuadIndices)) {
+        return std::nullopt;
+    }
+    Quad quad;
+    std::ranges::copy(image.DrawnVertices(), quad.begin());
+    image.SetEnabled(false);
+    return quad;
 }
 
 } // namespace
@@ -56,8 +78,10 @@ Task<> UIFlyByHelper::Give(Ref<Transform> source, PlayerInventoryCurrencyObject*
     }
     const auto underWay = std::make_shared<int>(std::max(amount, 0));
     for (int i = 0; i < amount; ++i) {
-        flights.push_back(
-            {&flybyFactory->Create(currency->Icon(), *parent, *source, *target), parent.Get(), currency, underWay});
+        UIFlyByItem& icon = flybyFactory->Create(currency->Icon(), *parent, *source, *target);
+        Image& image = icon.Img();
+        flights.push_back({icon.GetCourse(), TakeQuad(image), image.ShownSprite(), image.GetTint(), image.Additive(),
+                           &icon, &icon.GetTransform(), parent.Get(), currency, underWay});
     }
     if (!flights.empty() && !std::exchange(flying, true)) {
         Start(Fly());
@@ -84,16 +108,31 @@ void UIFlyByHelper::Step(float seconds) {
     arrivals.clear();
     const Transform* spaceOwner = nullptr;
     ParentSpace space;
-    std::erase_if(flights, [&](const Flight& flight) {
+    // The icons of one gift share their target, and lie side by side.
+    const Transform* lastTarget = nullptr;
+    Vec3 targetPoint(0);
+    std::erase_if(flights, [&](Flight& flight) {
         // An icon that went with its scene has been paid for by Settle.
         if (UIFlyByItem* icon = flight.icon.Get()) {
             if (flight.above != spaceOwner) {
                 space = ParentSpace::Of(*flight.above);
                 spaceOwner = flight.above;
             }
-            // A fault in one icon's hooks leaves the others flying, and this one to try again next frame.
+            const Transform* target = flight.course.target.Get();
+            if (target != lastTarget && target != nullptr) {
+                targetPoint = target->Position();
+                lastTarget = target;
+            }
+            // An icon whose target has gone lands at once.
+            if (target != nullptr && !flight.course.Advance(seconds, *flight.transform, targetPoint, space)) {
+                return false;
+            }
+            // A fault in the pool's hooks leaves the others flying, and this one to try again next frame.
             bool arrived = false;
-            Log::Guard([&] { arrived = icon->Advance(seconds, space); });
+            Log::Guard([&] {
+                icon->Arrive();
+                arrived = true;
+            });
             if (!arrived) {
                 return false;
             }
@@ -117,8 +156,10 @@ void UIFlyByHelper::Step(float seconds) {
         // Each icon adds its own unit, as the player counts them. A listener of one purse that fails keeps neither
         // the other units nor the sounds from their due.
         for (const auto& [currency, units] : arrivals) {
-            for (int i = 0; i < units; ++i) {
-                Log::Guard([&] { Credit(*currency, 1); });
+            int taken = 0;
+            Log::Guard([&] { taken = TakeFromTheAir(*currency, units); });
+            for (int i = 0; i < taken; ++i) {
+                Log::Guard([&] { currency->AddAmount(1); });
             }
         }
     }
@@ -128,6 +169,25 @@ void UIFlyByHelper::Step(float seconds) {
                 Log::Guard([&] { audioManager->PlaySound(currency->AcquisitionSound()); });
             }
         }
+    }
+}
+
+void UIFlyByHelper::Draw(Batcher& batcher, const Transform& layer, float groupAlpha) {
+    const Mat4& above = layer.LocalToWorld();
+    for (const Flight& flight : flights) {
+        if (!flight.quad || flight.above != &layer || !flight.icon) {
+            continue;
+        }
+        // The matrix that the icon's transform would make, from what this step gave it.
+        Mat4 local(1);
+        for (int axis = 0; axis < 3; ++axis) {
+            local[axis][axis] = flight.course.scale[axis];
+        }
+        local[3] = Vec4(flight.course.position, 1);
+        batcher.Draw(*flight.quad, QuadIndices, flight.sprite,
+                     {.matrix = above * local,
+                      .tint = flight.tint.WithAlpha(flight.tint.a * groupAlpha),
+                      .additive = flight.additive});
     }
 }
 

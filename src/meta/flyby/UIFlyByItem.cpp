@@ -40,44 +40,53 @@ void UIFlyByItem::Describe(Fields& fields) {
 void UIFlyByItem::OnSpawned(const Sprite* icon, Transform& parent, Transform& source, Transform& flyTarget,
                             Factory& owner) {
     pool = &owner;
-    target = &flyTarget;
 
     const Vec2 start =
         source.AsRect() != nullptr ? source.Position() : Camera::Main()->WorldToScreen(source.Position());
     Random& random = Random::Cosmetic();
     const Vec2 burst{random.Range(-explosionSize.x, explosionSize.x), random.Range(-explosionSize.y, explosionSize.y)};
-    startPoint = Vec3(start, 0);
-    burstPoint = Vec3(start + burst * Canvas::ScaleFactor(), 0);
-    age = -DrawSeconds(initialWait);
-    burstSeconds = DrawSeconds(explosionTime);
-    travelSeconds = DrawSeconds(travelTime);
+    course = {.target = &flyTarget,
+              .startPoint = Vec3(start, 0),
+              .burstPoint = Vec3(start + burst * Canvas::ScaleFactor(), 0),
+              .explosionScale = explosionScale};
+    course.age = -DrawSeconds(initialWait);
+    course.burstSeconds = DrawSeconds(explosionTime);
+    course.travelSeconds = DrawSeconds(travelTime);
 
     img->SetSprite(icon);
     GetTransform().SetParent(parent);
     GetTransform().SetLocalScale(Vec3(1));
-    GetTransform().SetPosition(startPoint);
+    GetTransform().SetPosition(course.startPoint);
+    course.position = GetTransform().LocalPosition();
 }
 
 void UIFlyByItem::OnDespawned() {
     img->SetSprite(nullptr);
+    img->SetEnabled(true);
 }
 
-bool UIFlyByItem::Advance(float seconds, const ParentSpace& space) {
+void UIFlyByItem::Arrive() {
+    pool->Despawn(*this);
+}
+
+bool UIFlyByItem::Course::Advance(float seconds, Transform& icon, Vec3 to, const ParentSpace& space) {
     age += seconds;
-    Transform& transform = GetTransform();
-    if (!target || age >= burstSeconds + travelSeconds) {
-        pool->Despawn(*this);
+    if (age >= burstSeconds + travelSeconds) {
         return true;
     }
     if (age >= burstSeconds) {
         const float t = Eased(Ease::InExpo, (age - burstSeconds) / travelSeconds);
-        transform.SetLocalPosition(space.Local(Math::Lerp(burstPoint, target->Position(), t)));
-        transform.SetLocalScale(Math::Lerp(explosionScale, Vec3(1), t));
+        position = space.Local(Math::Lerp(burstPoint, to, t));
+        scale = Math::Lerp(explosionScale, Vec3(1), t);
     } else if (age > 0) {
         const float t = Eased(Ease::OutExpo, age / burstSeconds);
-        transform.SetLocalPosition(space.Local(Math::Lerp(startPoint, burstPoint, t)));
-        transform.SetLocalScale(Math::Lerp(Vec3(1), explosionScale, t));
+        position = space.Local(Math::Lerp(startPoint, burstPoint, t));
+        scale = Math::Lerp(Vec3(1), explosionScale, t);
+    } else {
+        return false;
     }
+    icon.SetLocalPosition(position);
+    icon.SetLocalScale(scale);
     return false;
 }
 

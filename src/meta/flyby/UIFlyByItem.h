@@ -17,19 +17,40 @@ struct ParentSpace {
 };
 
 // An icon that bursts out of its source and flies to its target. A hundred may be under way at once, so the fly-by
-// helper moves them all in one step a frame instead of each moving itself or making tweens.
+// helper moves them all in one step a frame, from a course that each draws when it is spawned.
 class UIFlyByItem : public Component {
 public:
     using Factory = MemoryPool<UIFlyByItem>;
+
+    // Where the icon goes and when, in world space and in seconds.
+    struct Course {
+        // Moves the icon on by `seconds` towards the target's world position, in the space of the icon's parent. Gives
+        // true once it has arrived.
+        bool Advance(float seconds, Transform& icon, Vec3 to, const ParentSpace& space);
+
+        Ref<Transform> target;
+        Vec3 startPoint{0};
+        Vec3 burstPoint{0};
+        Vec3 explosionScale{1};
+        // Where the icon stands and how large it is, in the space of its parent.
+        Vec3 position{0};
+        Vec3 scale{1};
+        // Seconds since the burst began, so negative during the wait.
+        float age = 0;
+        float burstSeconds = 0;
+        float travelSeconds = 0;
+    };
 
     void Describe(Fields& fields) override;
 
     void OnSpawned(const Sprite* icon, Transform& parent, Transform& source, Transform& flyTarget, Factory& owner);
     void OnDespawned();
 
-    // Moves on by `seconds`, in the space of the icon's parent. Gives true once the icon has arrived; it has then gone
-    // back to its pool.
-    bool Advance(float seconds, const ParentSpace& space);
+    const Course& GetCourse() const { return course; }
+    Image& Img() const { return *img; }
+
+    // Goes back to its pool, drawing itself again.
+    void Arrive();
 
 private:
     Ref<Image> img;
@@ -41,13 +62,7 @@ private:
     Vec3 explosionScale{1};
 
     Ref<Factory> pool;
-    Ref<Transform> target;
-    Vec3 startPoint{0};
-    Vec3 burstPoint{0};
-    // Seconds since the burst began, so negative during the wait.
-    float age = 0;
-    float burstSeconds = 0;
-    float travelSeconds = 0;
+    Course course;
 };
 
 } // namespace UI::Utilities

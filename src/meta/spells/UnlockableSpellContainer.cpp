@@ -60,9 +60,14 @@ void UnlockableSpellContainer::Set(SignalBus& bus, SpellInventoryItemObjectBase&
 
     Listen(button->onClick, &UnlockableSpellContainer::SetSpellActive);
     subscriptions.push_back(Subscribe(spell->onAmountUpdated, &UnlockableSpellContainer::Refresh));
-    // Buying one spell may put the price of its neighbours out of reach.
+    // Buying one spell may put the price of its neighbours out of reach. A card out of sight is brought up to date when
+    // it is shown, so a shower of coins in the village asks nothing of the closed book.
     if (PlayerInventoryItemObject* currency = spell->UnlockCost().ItemObject()) {
-        subscriptions.push_back(Subscribe(currency->onAmountUpdated, [this] { RefreshIfChanged(); }));
+        subscriptions.push_back(Subscribe(currency->onAmountUpdated, [this] {
+            if (IsActiveAndEnabled()) {
+                RefreshIfChanged();
+            }
+        }));
     }
     Refresh();
 }

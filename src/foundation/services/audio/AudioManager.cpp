@@ -11,7 +11,8 @@ void AudioManager::PlaySound(const AudioReference* reference, std::optional<Vec3
         Log::Warning("Tried to play AudioReference '{0}' without audio clips.", reference->AssetName());
         return;
     }
-    if (reference->Looping() && playingSounds.contains(reference)) {
+    ForgetDespawned();
+    if (reference->Looping() && Find(reference) != nullptr) {
         return;
     }
     if (reference->IsMusic()) {
@@ -19,19 +20,19 @@ void AudioManager::PlaySound(const AudioReference* reference, std::optional<Vec3
     }
 
     AudioObject& object = audioFactory->Create(reference, position, parent);
-    if (!playingSounds.contains(reference)) {
-        const auto forget = [this](const AudioReference* ended) { Forget(ended); };
-        playingReferences.push_back(reference);
-        playingSounds.emplace(reference, PlayingSound{&object, object.onDespawn.Subscribe(forget)});
+    // One that ended at once has despawned already.
+    if (Find(reference) == nullptr && object.IsSpawned()) {
+        playingSounds.push_back({reference, &object, object.Spawns()});
     }
 }
 
 void AudioManager::StopSound(const AudioReference* reference) {
-    const auto playing = playingSounds.find(reference);
-    if (playing == playingSounds.end()) {
+    ForgetDespawned();
+    const PlayingSound* playing = Find(reference);
+    if (playing == nullptr) {
         return;
     }
-    const Ref<AudioObject> object = playing->second.object;
+    const Ref<AudioObject> object = playing->object;
     Forget(reference);
     if (object) {
         object->Despawn(reference->FadeOutTime(), reference->FadeOut());
@@ -39,16 +40,27 @@ void AudioManager::StopSound(const AudioReference* reference) {
 }
 
 void AudioManager::ClearPlayingSounds() {
-    for (const AudioReference* reference : std::vector(playingReferences)) {
+    ForgetDespawned();
+    std::vector<const AudioReference*> references;
+    std::ranges::transform(playingSounds, std::back_inserter(references), &PlayingSound::reference);
+    for (const AudioReference* reference : references) {
         if (!reference->IsSceneSafe()) {
             StopSound(reference);
         }
     }
 }
 
+void AudioManager::ForgetDespawned() {
+    std::erase_if(playingSounds, &PlayingSound::HasDespawned);
+}
+
+AudioManager::PlayingSound* AudioManager::Find(const AudioReference* reference) {
+    const auto found = std::ranges::find(playingSounds, reference, &PlayingSound::reference);
+    return found != playingSounds.end() ? &*found : nullptr;
+}
+
 void AudioManager::Forget(const AudioReference* reference) {
-    std::erase(playingReferences, reference);
-    playingSounds.erase(reference);
+    std::erase_if(playingSounds, [reference](const PlayingSound& sound) { return sound.reference == reference; });
 }
 
 } // namespace Audio

@@ -2,7 +2,8 @@
 
 #include "foundation/services/audio/AudioObject.h"
 
-#include <unordered_map>
+#include <cstdint>
+#include <vector>
 
 namespace Audio {
 
@@ -22,16 +23,23 @@ public:
     void ClearPlayingSounds();
 
 private:
+    // A tracked sound is forgotten once its object has despawned: the object has gone, is back in its pool or plays
+    // another sound by now. Looked at before every use, so that a shower of sounds subscribes to nothing.
     struct PlayingSound {
+        const AudioReference* reference;
         Ref<AudioObject> object;
-        Subscription despawning;
+        std::uint64_t spawn;
+
+        bool HasDespawned() const { return !object || !object->IsSpawned() || object->Spawns() != spawn; }
     };
 
+    void ForgetDespawned();
+    PlayingSound* Find(const AudioReference* reference);
     void Forget(const AudioReference* reference);
 
     AudioObject::Pool* audioFactory = nullptr;
-    std::vector<const AudioReference*> playingReferences; // In the order in which they began.
-    std::unordered_map<const AudioReference*, PlayingSound> playingSounds;
+    // In the order in which they began.
+    std::vector<PlayingSound> playingSounds;
     const AudioReference* currentMusic = nullptr;
 };
 

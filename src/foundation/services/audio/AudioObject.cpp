@@ -28,6 +28,7 @@ void AudioObject::OnSpawned(const Audio::AudioReference* sound, std::optional<Ve
     Log::Info("[AUDIO] Playing sound '{}'", sound->AssetName());
     reference = sound;
     pool = &origin;
+    ++spawns;
 
     const AudioClip* clip = sound->Clip();
     Source().SetEnabled(true);
@@ -37,7 +38,36 @@ void AudioObject::OnSpawned(const Audio::AudioReference* sound, std::optional<Ve
     source->SetStartTime(sound->RandomOffset() ? Random::Cosmetic().Range(0.0F, clip->Length() - 0.01F) : 0);
 
     Place(position, parent);
-    flow = Start(Play());
+    if (sound->FadeIn()) {
+        flow = Start(FadeInAndPlay());
+        return;
+    }
+    const float delay = std::max(sound->StartDelay(), 0.0F);
+    SetTargetVolume(1);
+    source->PlayScheduled(AudioDevice::Now() + delay);
+    if (!sound->Looping()) {
+        watch = Watch{.startsAt = Time::Now(Clock::Real) + delay};
+        // One that begins at once counts as begun in this frame.
+        OnUpdate();
+    }
+}
+
+void AudioObject::OnUpdate() {
+    // Frame times are floats, so several frames may add up to a hair under the delay.
+    constexpr double Tolerance = 1e-5;
+
+    if (!watch) {
+        return;
+    }
+    if (!watch->begunIn) {
+        if (Time::Now(Clock::Real) + Tolerance >= watch->startsAt) {
+            watch->begunIn = Time::Frame();
+        }
+        return;
+    }
+    if (Time::Frame() > *watch->begunIn && (!source || !source->IsPlaying())) {
+        Despawn();
+    }
 }
 
 void AudioObject::OnDespawned() {
@@ -51,6 +81,7 @@ void AudioObject::Despawn() {
     }
     Log::Info("[AUDIO] Despawning {}", reference->AssetName());
     flow.Stop();
+    watch.reset();
     const Ref<Pool> origin = std::exchange(pool, nullptr);
     std::exchange(onDespawn, {}).Raise(reference);
     origin->Despawn(*this);
@@ -59,6 +90,7 @@ void AudioObject::Despawn() {
 void AudioObject::Despawn(float delay, bool fadeout) {
     if (pool) {
         flow.Stop();
+        watch.reset();
         flow = Start(DespawnAfter(delay, fadeout));
     }
 }
@@ -72,20 +104,13 @@ void AudioObject::Place(std::optional<Vec3> position, Transform* parent) {
     GetTransform().SetLocalPosition({});
 }
 
-Task<> AudioObject::Play() {
-    if (reference->FadeIn()) {
-        SetTargetVolume(0);
-        source->Play();
-        co_await Fade(1, reference->FadeInTime());
-    } else {
-        const float delay = std::max(reference->StartDelay(), 0.0F);
-        SetTargetVolume(1);
-        source->PlayScheduled(AudioDevice::Now() + delay);
-        co_await Delay(delay, Clock::Real);
-    }
+Task<> AudioObject::FadeInAndPlay() {
+    SetTargetVolume(0);
+    source->Play();
+    co_await Fade(1, reference->FadeInTime());
     if (!reference->Looping()) {
         co_await NextFrame();
-        co_await WaitWhile([this] { return source && source->IsPlaying(); });
+        co_await WaitUntil([this] { return !source || !source->IsPlaying(); });
         Despawn();
     }
 }

@@ -23,6 +23,9 @@ public:
     AudioSource& Source();
     const Audio::AudioReference* AudioReference() const { return reference; }
     float TargetVolume() const { return targetVolume; }
+    // Whether it plays a sound now, and how many it has been given, this one included.
+    bool IsSpawned() const { return static_cast<bool>(pool); }
+    std::uint64_t Spawns() const { return spawns; }
     void SetTargetVolume(float value);
 
     void OnSpawned(const Audio::AudioReference* sound, std::optional<Vec3> position, Transform* parent, Pool& origin);
@@ -35,10 +38,17 @@ public:
     Event<const Audio::AudioReference*> onDespawn;
 
 private:
+    // Despawns the sound once it has played, on the frame after it has begun at the earliest.
+    struct Watch {
+        double startsAt = 0;
+        std::optional<std::uint64_t> begunIn;
+    };
+
     void OnDestroy() override { Despawn(); }
+    void OnUpdate() override;
 
     void Place(std::optional<Vec3> position, Transform* parent);
-    Task<> Play();
+    Task<> FadeInAndPlay();
     Task<> DespawnAfter(float delay, bool fadeout);
     Task<> Fade(float to, float duration);
 
@@ -47,7 +57,10 @@ private:
     const Audio::AudioReference* reference = nullptr;
     Ref<Pool> pool;
     float targetVolume = 0;
+    std::uint64_t spawns = 0;
     TaskHandle flow;
+    // Most sounds play once, and a shower of them is watched without a flow for each.
+    std::optional<Watch> watch;
 };
 
 } // namespace Audio
