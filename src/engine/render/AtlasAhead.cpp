@@ -110,9 +110,13 @@ bool AtlasAhead::IsIdle() {
     return queue.empty() && !isPainting && !isTrimWanted;
 }
 
-// Once it keeps its most, it waits until some is drawn, unless the next is due.
+// Once it keeps its most, it waits until some is drawn, unless the next is due or small.
 bool AtlasAhead::CanPaint() const {
-    return !queue.empty() && (bytes < MostBytes || !std::get<0>(*queue.begin()));
+    if (queue.empty()) {
+        return false;
+    }
+    const auto& [isNotDue, area, key] = *queue.begin();
+    return !isNotDue || bytes < MostBytes || (area <= SmallArea && bytes < MostBytes + SmallBytes);
 }
 
 void AtlasAhead::Run(const std::stop_token& stop) {

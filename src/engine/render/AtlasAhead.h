@@ -19,6 +19,10 @@ class AtlasAhead {
 public:
     // What is kept at most, give or take a picture; beyond it, the rest waits for room, or for the drawer.
     static constexpr std::size_t MostBytes = std::size_t{24} << 20;
+    // Small pictures, glyphs above all, may go this far beyond it: a scene's sprites can fill it for as long as the
+    // scene lasts, while each text that first shows wants its glyphs soon after they are wanted.
+    static constexpr std::size_t SmallBytes = std::size_t{8} << 20;
+    static constexpr float SmallArea = 128 * 128;
     // In pixels at full size; a larger sprite is left to the drawer, unless it is due.
     static constexpr float LargestArea = 500'000;
 

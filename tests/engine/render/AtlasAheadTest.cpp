@@ -106,6 +106,51 @@ TEST(AtlasAheadTest, WhatIsDueIsPaintedFirstLargestFirstAndAwaitedByTheDrawer) {
     EXPECT_EQ(ahead.Take(10)->size, Vec2Int(10));
 }
 
+TEST(AtlasAheadTest, OnceItKeepsItsMostOnlySmallPicturesAreStillPaintedAndThoseOnlyForAWhile) {
+    AtlasAhead ahead;
+    Painter painter;
+    const auto bytesOf = [](int side) {
+        const AtlasPicture picture(Picture::Blank({side, side}));
+        return (picture.padded.pixels.size() + picture.halved.pixels.size()) * sizeof(Color32);
+    };
+    // Until what it keeps has grown past this, or for a few seconds.
+    const auto awaitBytes = [&](std::size_t least) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (ahead.Bytes() < least && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    };
+
+    // Sprites that are not drawn yet fill what it keeps.
+    constexpr int Large = 1000;
+    for (std::size_t i = 0; i * bytesOf(Large) < AtlasAhead::MostBytes; ++i) {
+        ahead.Want(1000 + i, Large * Large, painter.Paint(Large));
+    }
+    AwaitIdle(ahead);
+    ASSERT_GE(ahead.Bytes(), AtlasAhead::MostBytes);
+    ASSERT_LT(ahead.Bytes(), AtlasAhead::MostBytes + AtlasAhead::SmallBytes / 2);
+
+    ahead.Want(1, 64 * 64, painter.Paint(64));
+    AwaitIdle(ahead);
+    EXPECT_TRUE(ahead.Take(1));
+    ahead.Want(2, 300 * 300, painter.Paint(300));
+    // Long enough for it to have been painted, had it been allowed.
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_FALSE(ahead.Take(2));
+
+    // Small ones stop too, a little further on.
+    constexpr int Small = 120;
+    const std::size_t smalls = AtlasAhead::SmallBytes / bytesOf(Small) + 10;
+    for (std::size_t i = 0; i < smalls; ++i) {
+        ahead.Want(10 + i, Small * Small, painter.Paint(Small));
+    }
+    awaitBytes(AtlasAhead::MostBytes + AtlasAhead::SmallBytes);
+    EXPECT_GE(ahead.Bytes(), AtlasAhead::MostBytes + AtlasAhead::SmallBytes);
+    EXPECT_LT(ahead.Bytes(), AtlasAhead::MostBytes + AtlasAhead::SmallBytes + bytesOf(Small));
+    EXPECT_FALSE(ahead.Take(10 + smalls - 1));
+}
+
 TEST(AtlasAheadTest, ANewSceneKeepsWhatItAlsoNamesAndMayHaveWhatWasDrawnBefore) {
     AtlasAhead ahead;
     Painter painter;
