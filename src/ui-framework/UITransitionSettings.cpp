@@ -1,9 +1,13 @@
 #include "ui-framework/UITransitionSettings.h"
 
 #include "engine/content/Fields.h"
-#include "ui-framework/ComponentExtension.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "ui-framework/UIObject.h"
 #include "ui-framework/VisibilityEvents.h"
+
+#include <typeinfo>
+#include <unordered_map>
 
 namespace Orrelin::UI {
 
@@ -12,16 +16,51 @@ using Events::IObjectVisible;
 
 namespace {
 
-// Those below a nested UIObject are that object's to drive.
+// Whether a component is a T depends on its type alone, and a page holds many components of few types, so each type
+// is asked only once. Main thread only, as are transitions.
+template <class T>
+bool IsA(const Component& component) {
+    static std::unordered_map<const std::type_info*, bool> known;
+    const std::type_info* type = &typeid(component);
+    if (const auto found = known.find(type); found != known.end()) {
+        return found->second;
+    }
+    return known.emplace(type, dynamic_cast<const T*>(&component) != nullptr).first->second;
+}
+
+// Parents first, as the children are laid out. What lies below a nested UIObject is that object's to drive, so the
+// walk does not go down there, nor into objects that are switched off.
+template <class T>
+void CollectOwn(const SceneObject& object, std::vector<Ref<Component>>& children) {
+    for (const Transform* child : object.GetTransform().Children()) {
+        const SceneObject& below = child->Object();
+        const auto components = below.Components();
+        if (!below.ActiveInHierarchy() ||
+            std::ranges::any_of(components, [](const auto& component) { return IsA<UIObject>(*component); })) {
+            continue;
+        }
+        for (const auto& component : components) {
+            if (IsA<T>(*component)) {
+                children.emplace_back(component.get());
+            }
+        }
+        CollectOwn<T>(below, children);
+    }
+}
+
 template <class T>
 std::vector<Ref<Component>> GetComponents(const UIObject& object) {
     std::vector<Ref<Component>> children;
-    for (Component* component : object.Object().GetComponentsInChildren<Component>()) {
-        if (dynamic_cast<T*>(component) != nullptr &&
-            ComponentExtension::GetComponentInParent<UIObject>(*component) == &object) {
-            children.emplace_back(component);
+    const SceneObject& own = object.Object();
+    if (!own.ActiveInHierarchy() || own.GetComponent<UIObject>() != &object) {
+        return children;
+    }
+    for (const auto& component : own.Components()) {
+        if (IsA<T>(*component)) {
+            children.emplace_back(component.get());
         }
     }
+    CollectOwn<T>(own, children);
     return children;
 }
 

@@ -35,10 +35,22 @@ public:
     int steps = 0;
 };
 
+// A visibility child that only counts what it is asked to do.
+class CountedChild : public Component, public IObjectVisible, public IObjectInvisible {
+public:
+    void OnVisible(bool /*immediate*/) override { ++shows; }
+    bool IsVisibleComplete() const override { return true; }
+    void OnInvisible(bool /*immediate*/) override { ++hides; }
+    bool IsInvisibleComplete() const override { return true; }
+
+    int shows = 0;
+    int hides = 0;
+};
+
 class UIFrameworkTest : public EngineTest {
 protected:
     UIFrameworkTest() {
-        AddTypes<ClosableForm, HookedObject>();
+        AddTypes<ClosableForm, HookedObject, CountedChild>();
         AddFile("templates/button.yaml", "{rect: {size: 100}, Image: {}, Button: {}}");
         AddFile("templates/fade.yaml", R"(
 rect: stretch
@@ -154,6 +166,34 @@ TEST_F(UIFrameworkTest, StaggeredChildrenLeaveInReverseAndNestedOnesAreLeftAlone
     RunFor(0.15F);
     EXPECT_TRUE(isMoving("A/First"));
     EXPECT_FALSE(isMoving("A/Nested"));
+}
+
+TEST_F(UIFrameworkTest, AnObjectDrivesItsChildrenAtAnyDepthButNotThoseOfANestedObjectOrSwitchedOff) {
+    Build(R"(
+- name: A
+  UIObject: {visibleOnStart: true, settingsVisible: ui-transitions/together, settingsInvisible: ui-transitions/together}
+  CountedChild: {}
+  children:
+  - name: Plain
+    children: [{name: Deep, CountedChild: {}}]
+  - {name: Off, active: false, children: [{name: Child, CountedChild: {}}]}
+  - name: Inner
+    UIObject: {visibleOnStart: true}
+    CountedChild: {}
+    children: [{name: Below, CountedChild: {}}])");
+    for (const bool visible : {false, true}) {
+        At("A").SetVisibility(visible, false);
+        RunFrames(2);
+    }
+    const auto counts = [this](std::string_view path) {
+        const auto& child = At<CountedChild>(path);
+        return std::pair(child.shows, child.hides);
+    };
+    EXPECT_EQ(counts("A"), std::pair(2, 1));
+    EXPECT_EQ(counts("A/Plain/Deep"), std::pair(2, 1));
+    EXPECT_EQ(counts("A/Off/Child"), std::pair(0, 0));
+    EXPECT_EQ(counts("A/Inner"), std::pair(0, 0));
+    EXPECT_EQ(counts("A/Inner/Below"), std::pair(0, 0));
 }
 
 TEST_F(UIFrameworkTest, ARequestWithNothingToWaitForEndsBeforeItBegins) {
