@@ -252,6 +252,14 @@ TEST_F(BattleScreenTest, ALaterTurnShowsItsRollOnTheWidgetsOfAnEarlierOneAsIfThe
     ASSERT_TRUE(first->DiceResults()[0]->Locked());
     game->Tap(Attack);
     ASSERT_TRUE(game->WaitUntil([&] { return roll != first; }));
+    int idleDice = 0;
+    for (const SceneObject* object : made) {
+        if (const auto* die = object->GetComponent<DiceUI>(); die != nullptr && !object->ActiveInHierarchy()) {
+            ++idleDice;
+            EXPECT_FALSE(die->RollDice()) << "a die given back by the roll bar bumps, as a new one does";
+        }
+    }
+    EXPECT_GT(idleDice, 0);
     AwaitMove();
     Use("Fireball/Switch");
 

@@ -39,8 +39,14 @@ Task<> DiceUI::BumpDice(int result, bool max, CancellationToken skipToken) {
     diceAnimator->FloatBumpText(max);
 }
 
+void DiceUI::OnCreate() {
+    rollDiceAsMade = rollDice;
+}
+
+// The roll bar makes its dice tumble; the die goes back to how it was made, to bump where it is shown next.
 void DiceUI::Recycle() {
     roll.Stop();
+    rollDice = rollDiceAsMade;
     _myResult.reset();
     diceAnimator->Reset();
     AbilityUI::Recycle();

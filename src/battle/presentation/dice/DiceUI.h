@@ -38,6 +38,7 @@ public:
     void ToggleLock(bool locked);
 
 protected:
+    void OnCreate() override;
     void Recycle() override;
 
 private:
@@ -45,6 +46,7 @@ private:
     Ref<SceneObject> _lockedIndicator;
     Ref<Button> _diceButton;
     bool rollDice = false;
+    bool rollDiceAsMade = false;
 
     UIFloatingText::Factory* floatingTextFactory = nullptr;
     AudioManager* audioManager = nullptr;
