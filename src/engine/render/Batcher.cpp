@@ -206,23 +206,7 @@ void Batcher::Draw(std::span<const Vertex> vertices, std::span<const VertexIndex
     }
 }
 
-void Batcher::DrawRect(const Rect& rect, const Sprite* sprite, const DrawState& state) {
-    if (state.tint.a <= 0) {
-        return;
-    }
-    const AtlasRegion& region = Region(sprite);
-    bool isStrip = false;
-    const std::span<const Vec2> points = RectPoints(region, isStrip);
-    DrawShape(rect, points, isStrip, region, state);
-}
-
-void Batcher::DrawStrip(const Rect& rect, std::span<const Vec2> strip, const Sprite* sprite, const DrawState& state) {
-    if (state.tint.a > 0 && strip.size() >= 4) {
-        DrawShape(rect, strip, true, Region(sprite), state);
-    }
-}
-
-void Batcher::DrawRect(const Rect& rect, const Sprite* sprite, const DrawState& state, KeptShape& kept) {
+void Batcher::DrawRect(const Rect& rect, const Sprite* sprite, const DrawState& state, KeptShape* kept) {
     if (state.tint.a <= 0) {
         return;
     }
@@ -233,14 +217,19 @@ void Batcher::DrawRect(const Rect& rect, const Sprite* sprite, const DrawState& 
 }
 
 void Batcher::DrawStrip(const Rect& rect, std::span<const Vec2> strip, const Sprite* sprite, const DrawState& state,
-                        KeptShape& kept) {
+                        KeptShape* kept) {
     if (state.tint.a > 0 && strip.size() >= 4) {
         DrawShape(rect, strip, true, Region(sprite), state, kept);
     }
 }
 
 void Batcher::DrawShape(const Rect& rect, std::span<const Vec2> points, bool isStrip, const AtlasRegion& region,
-                        const DrawState& state, KeptShape& kept) {
+                        const DrawState& state, KeptShape* keptShape) {
+    if (keptShape == nullptr) {
+        DrawShape(rect, points, isStrip, region, state);
+        return;
+    }
+    KeptShape& kept = *keptShape;
     const KeptLook look = LookOf(region, state);
     if (kept.look == look && kept.rect == rect && kept.isStrip == isStrip && std::ranges::equal(kept.points, points) &&
         std::ranges::equal(kept.occluders, occluders)) {

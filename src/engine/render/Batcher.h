@@ -93,15 +93,13 @@ public:
               const DrawState& state, KeptTriangles& kept, std::uint64_t version);
     void Draw(std::span<const Vertex> vertices, std::span<const VertexIndex> indices, const Sprite* sprite,
               const DrawState& state, KeptTriangles& kept, std::uint64_t version);
-    // Draws only what shows of the sprite, as its atlas region outlines it.
-    void DrawRect(const Rect& rect, const Sprite* sprite, const DrawState& state = {});
+    // Draws only what shows of the sprite, as its atlas region outlines it. A shape that is drawn again and again,
+    // mostly alike, passes what it kept of the last time.
+    void DrawRect(const Rect& rect, const Sprite* sprite, const DrawState& state = {}, KeptShape* kept = nullptr);
     // A strip of quads over part of a rect, in fractions of it: a point on the strip's bottom edge and one on its top,
     // in turn from left to right.
-    void DrawStrip(const Rect& rect, std::span<const Vec2> strip, const Sprite* sprite, const DrawState& state);
-    // The same for a shape that is drawn again and again, mostly alike.
-    void DrawRect(const Rect& rect, const Sprite* sprite, const DrawState& state, KeptShape& kept);
     void DrawStrip(const Rect& rect, std::span<const Vec2> strip, const Sprite* sprite, const DrawState& state,
-                   KeptShape& kept);
+                   KeptShape* kept = nullptr);
 
     // Until the next view, DrawRect and DrawStrip leave out what lies behind these rects of the screen: something
     // opaque that is drawn over everything later, such as an interface panel. In pixels from the bottom-left corner.
@@ -163,9 +161,9 @@ private:
     // A strip as for DrawStrip, or else a convex polygon.
     void DrawShape(const Rect& rect, std::span<const Vec2> points, bool isStrip, const AtlasRegion& region,
                    const DrawState& state);
-    // DrawShape, or what it made the last time for the same shape.
+    // DrawShape, or what it made the last time for the same shape, when it kept that.
     void DrawShape(const Rect& rect, std::span<const Vec2> points, bool isStrip, const AtlasRegion& region,
-                   const DrawState& state, KeptShape& kept);
+                   const DrawState& state, KeptShape* keptShape);
     KeptLook LookOf(const AtlasRegion& region, const DrawState& state) const;
     // The points of the outline that DrawRect follows for this region.
     static std::span<const Vec2> RectPoints(const AtlasRegion& region, bool& isStrip);

@@ -33,7 +33,7 @@ void SpriteRenderer::Draw(const DrawContext& context) {
     const Rect rect{bounds.min * flip, bounds.size * flip};
     const DrawState state{GetTransform().LocalToWorld(), color * context.tint, additive, fog};
     if (hiddenBelow.empty()) {
-        context.batcher.DrawRect(rect, sprite, state, kept);
+        context.batcher.DrawRect(rect, sprite, state, &kept);
     } else {
         DrawAboveLine(context, rect, state);
     }
@@ -44,5 +44,5 @@ void SpriteRenderer::DrawAboveLine(const DrawContext& context, const Rect& rect,
     for (const Vec2& below : hiddenBelow) {
         strip.insert(strip.end(), {below, Vec2(below.x, 1)});
     }
-    context.batcher.DrawStrip(rect, strip, sprite, state, kept);
+    context.batcher.DrawStrip(rect, strip, sprite, state, &kept);
 }
