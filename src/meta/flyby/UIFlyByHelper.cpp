@@ -39,16 +39,18 @@ void Credit(PlayerInventoryCurrencyObject& currency, int units) {
     }
 }
 
-// An upright icon that is one quad is drawn with the others in flight, and no longer by itself.
+// An upright icon that is one quad is drawn with the others in flight, and not by itself. Its transform is then
+// left where it set off, since nothing draws from it.
 std::optional<Quad> TakeQuad(Image& image) {
     const VertexBuffer& mesh = image.GetMesh();
-    if (image.GetColor().a <= 0 || image.GetTransform().LocalRotation() != Quat(1, 0, 0, 0) ||
-        mesh.Vertices().size() != 4 || !std::ranges::equal(mesh.Indices(), QuadIndices)) {
+    const bool drawnByLayer = image.GetColor().a > 0 && image.GetTransform().LocalRotation() == Quat(1, 0, 0, 0) &&
+                              mesh.Vertices().size() == 4 && std::ranges::equal(mesh.Indices(), QuadIndices);
+    image.SetEnabled(!drawnByLayer);
+    if (!drawnByLayer) {
         return std::nullopt;
     }
     Quad quad;
     std::ranges::copy(image.DrawnVertices(), quad.begin());
-    image.SetEnabled(false);
     return quad;
 }
 
@@ -124,7 +126,10 @@ void UIFlyByHelper::Step(float seconds) {
                 lastTarget = target;
             }
             // An icon whose target has gone lands at once.
-            if (target != nullptr && !flight.course.Advance(seconds, *flight.transform, targetPoint, space)) {
+            if (target != nullptr && !flight.course.Advance(seconds, targetPoint, space)) {
+                if (!flight.quad) {
+                    flight.course.Place(*flight.transform);
+                }
                 return false;
             }
             // A fault in the pool's hooks leaves the others flying, and this one to try again next frame.
@@ -168,6 +173,14 @@ void UIFlyByHelper::Step(float seconds) {
             for (int i = 0; i < units; ++i) {
                 Log::Guard([&] { audioManager->PlaySound(currency->AcquisitionSound()); });
             }
+        }
+    }
+}
+
+void UIFlyByHelper::PlaceIcons() const {
+    for (const Flight& flight : flights) {
+        if (flight.icon) {
+            flight.course.Place(*flight.transform);
         }
     }
 }
