@@ -191,16 +191,16 @@ void UIFlyByHelper::Draw(Batcher& batcher, const Transform& layer, float groupAl
         if (!flight.quad || flight.above != &layer || !flight.icon) {
             continue;
         }
-        // The matrix that the icon's transform would make, from what this step gave it.
-        Mat4 local(1);
+        // The matrix that the icon's transform would make, from what this step gave it: the layer's own, scaled and
+        // moved, which is what multiplying by the icon's upright local matrix comes to.
+        Mat4 matrix = above;
         for (int axis = 0; axis < 3; ++axis) {
-            local[axis][axis] = flight.course.scale[axis];
+            matrix[axis] *= flight.course.scale[axis];
         }
-        local[3] = Vec4(flight.course.position, 1);
-        batcher.Draw(*flight.quad, QuadIndices, flight.sprite,
-                     {.matrix = above * local,
-                      .tint = flight.tint.WithAlpha(flight.tint.a * groupAlpha),
-                      .additive = flight.additive});
+        matrix[3] = above * Vec4(flight.course.position, 1);
+        batcher.Draw(
+            *flight.quad, QuadIndices, flight.sprite,
+            {.matrix = matrix, .tint = flight.tint.WithAlpha(flight.tint.a * groupAlpha), .additive = flight.additive});
     }
 }
 
