@@ -238,6 +238,7 @@ TEST_F(VillageDiceTest, IconsInFlightLookAsIfEachDrewItself) {
         helper.Start(helper.Give(helper.Parent(), &Asset<PlayerInventoryCurrencyObject>(item), units));
     }
     const auto drawnBy = [&](bool layerDraws, bool iconsDraw) {
+        helper.PlaceIcons();
         layer->SetEnabled(layerDraws);
         for (const UI::Utilities::UIFlyByItem* icon : Sight::All<UI::Utilities::UIFlyByItem>()) {
             icon->Img().SetEnabled(iconsDraw);

@@ -4,9 +4,11 @@
 #include "engine/services/Browser.h"
 #include "engine/services/HouseAdvertisements.h"
 #include "engine/services/RemoteSettings.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/controls/Slider.h"
 #include "foundation/data/buildings/BuildingStage.h"
 #include "foundation/data/buildings/ScriptableBuilding.h"
+#include "foundation/data/inventory/InventoryItems.h"
 #include "foundation/data/progress/TutorialState.h"
 #include "meta/dice/MetaDiceTray.h"
 #include "support/VillageTest.h"
@@ -335,6 +337,25 @@ TEST_F(VillageFormsTest, SpellsAreUnlockedAndEquippedUpToTheLimit) {
     EXPECT_EQ(Amount("items/Gold"), 5);
     EXPECT_THAT(AnalyticsEvents(), testing::SizeIs(5));
     EXPECT_EQ(AnalyticsEvents().back(), R"(unlockSpell {"spellName":"Venom"})");
+}
+
+TEST_F(VillageFormsTest, ACardPricesItsSpellByThePurseWhileOpenAndWhenOpenedAgain) {
+    OpenVillage({.amounts = {{"WizardTower", 2}, {"Gold", 4}}});
+    auto& gold = Asset<PlayerInventoryCurrencyObject>("items/Gold");
+    const auto affordable = [] {
+        const std::string& price = Sight::FindPath("Cleave/Unlock/Cost").at(0)->GetComponent<Label>()->Text();
+        EXPECT_THAT(price, testing::HasSubstr("5"));
+        return price.find("red") == std::string::npos;
+    };
+    OpenForm("Wizard's Tower", "Main");
+    EXPECT_FALSE(affordable());
+    gold.SetAmount(5);
+    EXPECT_TRUE(affordable());
+
+    TapAndWait("Panel/Close", 1.5F);
+    gold.SetAmount(4);
+    OpenForm("Wizard's Tower", "Main");
+    EXPECT_FALSE(affordable());
 }
 
 TEST_F(VillageFormsTest, TheBookSurvivesHastyFlipsAndKeepsHigherSpellsLocked) {

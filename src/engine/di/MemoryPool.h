@@ -21,8 +21,11 @@ public:
 
     template <class... Args>
     T& Create(Args&&... args) {
-        // A spawned object may have been moved into a scene, and have died with it.
-        std::erase_if(idle, [](const Ref<T>& item) { return !item; });
+        // A spawned object may have been moved into a scene, and have died with it. The dead are passed over when
+        // their turn comes.
+        while (!idle.empty() && !idle.back()) {
+            idle.pop_back();
+        }
         T& item = idle.empty() ? source.InstantiateInactive(*group) : *idle.back();
         if (!idle.empty()) {
             idle.pop_back();
@@ -40,13 +43,26 @@ public:
         idle.emplace_back(&item);
         item.OnDespawned();
         item.Object().SetActive(false);
-        item.GetTransform().SetParent(*group);
+        if (!restingPlace || item.GetTransform().Parent() != restingPlace.Get()) {
+            item.GetTransform().SetParent(*group);
+        }
     }
 
-    int IdleCount() const { return static_cast<int>(idle.size()); }
+    // Lets idle objects stay under `place`, which outlives them, instead of going back under the pool's own object:
+    // for objects that are mostly spawned there, so that they are not moved out and back each time.
+    void RestAlsoUnder(Transform& place) {
+        if (restingPlace.Get() != &place) {
+            restingPlace = &place;
+        }
+    }
+
+    int IdleCount() const {
+        return static_cast<int>(std::ranges::count_if(idle, [](const Ref<T>& item) { return !!item; }));
+    }
 
 private:
     Template<T> source;
     Ref<Transform> group;
+    Ref<Transform> restingPlace;
     std::vector<Ref<T>> idle;
 };

@@ -151,8 +151,8 @@ void Renderer::Draw(Batcher& batcher) {
     for (Camera* camera : ActiveList<Camera>::All()) {
         cameras.insert(std::ranges::upper_bound(cameras, camera->depth, {}, &Camera::depth), camera);
     }
-    // What belongs to a sorting group changes only with the hierarchy.
-    if (std::exchange(groupedVersion, Transform::AnyHierarchyVersion()) != Transform::AnyHierarchyVersion()) {
+    // What belongs to a sorting group changes only with the groups and the hierarchy below them.
+    if (SortingGroup::AnyChanged()) {
         for (Drawable* drawable : ActiveList<Drawable>::All()) {
             drawable->isGrouped = false;
         }

@@ -61,5 +61,4 @@ private:
     std::map<std::string, Named> namedByScene;
     bool sceneIsArriving = false;
     bool sceneWasUnloaded = false;
-    std::uint64_t groupedVersion = 0;
 };

@@ -3,6 +3,8 @@
 #include "engine/content/Fields.h"
 #include "engine/render/ActiveList.h"
 
+#include <utility>
+
 void SortingGroup::Describe(Fields& fields) {
     fields.Optional("order", order);
     fields.Optional("tint", tint);
@@ -11,16 +13,27 @@ void SortingGroup::Describe(Fields& fields) {
 void SortingGroup::OnEnable() {
     Drawable::OnEnable();
     ActiveList<SortingGroup>::Add(this);
+    groupsChanged = true;
 }
 
 void SortingGroup::OnDisable() {
     ActiveList<SortingGroup>::Remove(this);
     Drawable::OnDisable();
+    groupsChanged = true;
+}
+
+bool SortingGroup::AnyChanged() {
+    bool changed = std::exchange(groupsChanged, false);
+    for (const SortingGroup* group : ActiveList<SortingGroup>::All()) {
+        changed = changed || group->gatheredVersion != group->GetTransform().HierarchyVersion();
+    }
+    return changed;
 }
 
 void SortingGroup::Gather() {
     pieces.clear();
     GatherFrom(GetTransform());
+    gatheredVersion = GetTransform().HierarchyVersion();
 }
 
 void SortingGroup::GatherFrom(const Transform& transform) {

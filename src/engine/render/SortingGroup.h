@@ -11,6 +11,9 @@ public:
     void Describe(Fields& fields) override;
     void Draw(const DrawContext& context) override;
 
+    // Whether the pieces of any group may have changed since they were last claimed: a group has come or gone, or the
+    // hierarchy below one of them has changed. Changes elsewhere leave the groups alone.
+    static bool AnyChanged();
     // Claims the pieces for this frame.
     void Gather();
 
@@ -26,4 +29,7 @@ private:
     void Claim(Drawable& piece);
 
     std::vector<Drawable*> pieces;
+    std::uint64_t gatheredVersion = 0;
+
+    static inline bool groupsChanged = true;
 };

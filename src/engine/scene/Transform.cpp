@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -35,15 +36,22 @@ void Transform::SetParent(Transform& newParent, bool keepWorldPlacement) {
             throw std::logic_error(Object().Path() + " cannot be put below itself");
         }
     }
-    const Vec3 position = Position();
-    const Quat rotation = Rotation();
-    const Vec3 scale = WorldScale(*this);
+    // Worked out only when wanted: pooled objects change parents all the time.
+    struct Placement {
+        Vec3 position;
+        Quat rotation;
+        Vec3 scale;
+    };
+    std::optional<Placement> kept;
+    if (keepWorldPlacement) {
+        kept = Placement{.position = Position(), .rotation = Rotation(), .scale = WorldScale(*this)};
+    }
     Unlink();
     Link(newParent);
-    if (keepWorldPlacement) {
-        SetPosition(position);
-        SetRotation(rotation);
-        SetLocalScale(DivideOrZero(scale, WorldScale(newParent)));
+    if (kept) {
+        SetPosition(kept->position);
+        SetRotation(kept->rotation);
+        SetLocalScale(DivideOrZero(kept->scale, WorldScale(newParent)));
     }
     Object().RefreshActive();
 }

@@ -39,16 +39,18 @@ void Credit(PlayerInventoryCurrencyObject& currency, int units) {
     }
 }
 
-// An upright icon that is one quad is drawn with the others in flight, and no longer by itself.
+// An upright icon that is one quad is drawn with the others in flight, and not by itself. Its transform is then
+// left where it set off, since nothing draws from it.
 std::optional<Quad> TakeQuad(Image& image) {
     const VertexBuffer& mesh = image.GetMesh();
-    if (image.GetColor().a <= 0 || image.GetTransform().LocalRotation() != Quat(1, 0, 0, 0) ||
-        mesh.Vertices().size() != 4 || !std::ranges::equal(mesh.Indices(), QuadIndices)) {
+    const bool drawnByLayer = image.GetColor().a > 0 && image.GetTransform().LocalRotation() == Quat(1, 0, 0, 0) &&
+                              mesh.Vertices().size() == 4 && std::ranges::equal(mesh.Indices(), QuadIndices);
+    image.SetEnabled(!drawnByLayer);
+    if (!drawnByLayer) {
         return std::nullopt;
     }
     Quad quad;
     std::ranges::copy(image.DrawnVertices(), quad.begin());
-    image.SetEnabled(false);
     return quad;
 }
 
@@ -124,7 +126,10 @@ void UIFlyByHelper::Step(float seconds) {
                 lastTarget = target;
             }
             // An icon whose target has gone lands at once.
-            if (target != nullptr && !flight.course.Advance(seconds, *flight.transform, targetPoint, space)) {
+            if (target != nullptr && !flight.course.Advance(seconds, targetPoint, space)) {
+                if (!flight.quad) {
+                    flight.course.Place(*flight.transform);
+                }
                 return false;
             }
             // A fault in the pool's hooks leaves the others flying, and this one to try again next frame.
@@ -172,22 +177,30 @@ void UIFlyByHelper::Step(float seconds) {
     }
 }
 
+void UIFlyByHelper::PlaceIcons() const {
+    for (const Flight& flight : flights) {
+        if (flight.icon) {
+            flight.course.Place(*flight.transform);
+        }
+    }
+}
+
 void UIFlyByHelper::Draw(Batcher& batcher, const Transform& layer, float groupAlpha) {
     const Mat4& above = layer.LocalToWorld();
     for (const Flight& flight : flights) {
         if (!flight.quad || flight.above != &layer || !flight.icon) {
             continue;
         }
-        // The matrix that the icon's transform would make, from what this step gave it.
-        Mat4 local(1);
+        // The matrix that the icon's transform would make, from what this step gave it: the layer's own, scaled and
+        // moved, which is what multiplying by the icon's upright local matrix comes to.
+        Mat4 matrix = above;
         for (int axis = 0; axis < 3; ++axis) {
-            local[axis][axis] = flight.course.scale[axis];
+            matrix[axis] *= flight.course.scale[axis];
         }
-        local[3] = Vec4(flight.course.position, 1);
-        batcher.Draw(*flight.quad, QuadIndices, flight.sprite,
-                     {.matrix = above * local,
-                      .tint = flight.tint.WithAlpha(flight.tint.a * groupAlpha),
-                      .additive = flight.additive});
+        matrix[3] = above * Vec4(flight.course.position, 1);
+        batcher.Draw(
+            *flight.quad, QuadIndices, flight.sprite,
+            {.matrix = matrix, .tint = flight.tint.WithAlpha(flight.tint.a * groupAlpha), .additive = flight.additive});
     }
 }
 

@@ -32,6 +32,10 @@ public:
     // Credits everything that is still in the air.
     void Settle() const;
 
+    // Puts the transforms of the icons that the layer draws where they are drawn; in flight, only the icons that draw
+    // themselves are moved.
+    void PlaceIcons() const;
+
     // Draws the icons that fly under `layer`, in the order in which they set off, as their images would.
     void Draw(Batcher& batcher, const Transform& layer, float groupAlpha);
 

@@ -61,15 +61,15 @@ void UIFlyByItem::OnSpawned(const Sprite* icon, Transform& parent, Transform& so
 }
 
 void UIFlyByItem::OnDespawned() {
+    // Whether the image draws itself is settled again at the next spawn.
     img->SetSprite(nullptr);
-    img->SetEnabled(true);
 }
 
 void UIFlyByItem::Arrive() {
     pool->Despawn(*this);
 }
 
-bool UIFlyByItem::Course::Advance(float seconds, Transform& icon, Vec3 to, const ParentSpace& space) {
+bool UIFlyByItem::Course::Advance(float seconds, Vec3 to, const ParentSpace& space) {
     age += seconds;
     if (age >= burstSeconds + travelSeconds) {
         return true;
@@ -82,12 +82,13 @@ bool UIFlyByItem::Course::Advance(float seconds, Transform& icon, Vec3 to, const
         const float t = Eased(Ease::OutExpo, age / burstSeconds);
         position = space.Local(Math::Lerp(startPoint, burstPoint, t));
         scale = Math::Lerp(Vec3(1), explosionScale, t);
-    } else {
-        return false;
     }
+    return false;
+}
+
+void UIFlyByItem::Course::Place(Transform& icon) const {
     icon.SetLocalPosition(position);
     icon.SetLocalScale(scale);
-    return false;
 }
 
 } // namespace UI::Utilities

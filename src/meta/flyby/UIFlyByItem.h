@@ -24,9 +24,11 @@ public:
 
     // Where the icon goes and when, in world space and in seconds.
     struct Course {
-        // Moves the icon on by `seconds` towards the target's world position, in the space of the icon's parent. Gives
-        // true once it has arrived.
-        bool Advance(float seconds, Transform& icon, Vec3 to, const ParentSpace& space);
+        // Moves on by `seconds` towards the target's world position, in the space of the icon's parent. Gives true
+        // once it has arrived.
+        bool Advance(float seconds, Vec3 to, const ParentSpace& space);
+        // Puts the icon's transform where the course has got to.
+        void Place(Transform& icon) const;
 
         Ref<Transform> target;
         Vec3 startPoint{0};
@@ -49,7 +51,7 @@ public:
     const Course& GetCourse() const { return course; }
     Image& Img() const { return *img; }
 
-    // Goes back to its pool, drawing itself again.
+    // Goes back to its pool.
     void Arrive();
 
 private:

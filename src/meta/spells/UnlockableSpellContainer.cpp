@@ -60,21 +60,25 @@ void UnlockableSpellContainer::Set(SignalBus& bus, SpellInventoryItemObjectBase&
 
     Listen(button->onClick, &UnlockableSpellContainer::SetSpellActive);
     subscriptions.push_back(Subscribe(spell->onAmountUpdated, &UnlockableSpellContainer::Refresh));
-    // Buying one spell may put the price of its neighbours out of reach. A card out of sight is brought up to date when
-    // it is shown, so a shower of coins in the village asks nothing of the closed book.
-    if (PlayerInventoryItemObject* currency = spell->UnlockCost().ItemObject()) {
-        subscriptions.push_back(Subscribe(currency->onAmountUpdated, [this] {
-            if (IsActiveAndEnabled()) {
-                RefreshIfChanged();
-            }
-        }));
+    if (IsActiveAndEnabled()) {
+        WatchPrice();
     }
     Refresh();
 }
 
 void UnlockableSpellContainer::OnEnable() {
     if (spell != nullptr) {
+        WatchPrice();
         Refresh();
+    }
+}
+
+void UnlockableSpellContainer::WatchPrice() {
+    // Buying one spell may put the price of its neighbours out of reach. A card out of sight is brought up to date when
+    // it is shown, so it listens to the purse only while it is, and a shower of coins in the village asks nothing of
+    // the closed book.
+    if (PlayerInventoryItemObject* currency = spell->UnlockCost().ItemObject()) {
+        priceChanges = Subscribe(currency->onAmountUpdated, &UnlockableSpellContainer::RefreshIfChanged);
     }
 }
 

@@ -18,14 +18,19 @@ public:
 
     void Set(SignalBus& bus, SpellInventoryItemObjectBase& newSpell, const ScriptableBuilding& tower,
              const SpellInventoryObjectCollection& collection, Core::Abilities::UIFloatingText::Factory& texts);
-    void Dispose() { subscriptions.clear(); }
+    void Dispose() {
+        subscriptions.clear();
+        priceChanges = {};
+    }
 
     SpellInventoryItemObjectBase* Spell() const { return spell; }
     ::Button* Button() const { return button.Get(); }
 
 private:
     void OnEnable() override;
+    void OnDisable() override { priceChanges = {}; }
 
+    void WatchPrice();
     void Refresh();
     // For a change of the purse: refreshes only if the price or the tower now reads otherwise.
     void RefreshIfChanged();
@@ -59,6 +64,7 @@ private:
     const SpellInventoryObjectCollection* spellCollection = nullptr;
     Core::Abilities::UIFloatingText::Factory* floatingTextFactory = nullptr;
     std::vector<Subscription> subscriptions;
+    Subscription priceChanges;
     bool shownAffordable = false;
     bool shownTowerTooLow = false;
 };

@@ -9,6 +9,7 @@
 #include "engine/render/DebugLabel.h"
 #include "engine/render/DebugLines.h"
 #include "engine/render/Occluder.h"
+#include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
@@ -99,6 +100,35 @@ TEST_F(RendererTest, SpritesGoByOrderThenDepthAndGroupsStayTogether) {
 
     Spawn("{position: [0, 0, 4], SpriteRenderer: {sprite: white, color: '#0000FF', order: 1}}");
     EXPECT_TRUE(Shows(Capture(), middle, Blue));
+}
+
+// A group far behind draws its piece with it, however near the piece stands.
+TEST_F(RendererTest, AGroupDrawsWhatIsBelowItNowAndLetsGoOfWhatLeavesIt) {
+    Spawn("{position: [0, 0, 1], SpriteRenderer: {sprite: white, color: '#0000FF'}}");
+    SceneObject& group = Spawn(R"({position: [0, 0, 3], SortingGroup: {}, children: [
+        {name: Piece, position: [0, 0, -3.5], SpriteRenderer: {sprite: white, color: '#FF0000'}}]})");
+    SceneObject& elsewhere = Spawn("{name: Elsewhere}");
+    Transform& piece = *group.GetTransform().Find("Piece");
+    EXPECT_TRUE(Shows(Capture(), middle, Blue));
+
+    piece.SetParent(elsewhere.GetTransform(), true);
+    EXPECT_TRUE(Shows(Capture(), middle, Red));
+    piece.SetParent(group.GetTransform(), true);
+    EXPECT_TRUE(Shows(Capture(), middle, Blue));
+
+    group.GetComponent<SortingGroup>()->SetEnabled(false);
+    EXPECT_TRUE(Shows(Capture(), middle, Red));
+    group.GetComponent<SortingGroup>()->SetEnabled(true);
+    EXPECT_TRUE(Shows(Capture(), middle, Blue));
+
+    // A change elsewhere leaves the group as it was.
+    Spawn("{name: Other}", &elsewhere.GetTransform());
+    EXPECT_TRUE(Shows(Capture(), middle, Blue));
+    piece.Object().SetActive(false);
+    EXPECT_TRUE(Shows(Capture(), middle, Blue));
+    piece.SetParent(elsewhere.GetTransform(), true);
+    piece.Object().SetActive(true);
+    EXPECT_TRUE(Shows(Capture(), middle, Red));
 }
 
 // The sprite covers 50 to 150 both ways, from the picture's bottom-left corner.

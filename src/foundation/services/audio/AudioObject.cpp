@@ -100,7 +100,14 @@ void AudioObject::Place(std::optional<Vec3> position, Transform* parent) {
         GetTransform().SetPosition(*position);
         return;
     }
-    GetTransform().SetParent(parent != nullptr ? *parent : cameraFacade->Camera().GetTransform());
+    if (parent == nullptr) {
+        // Most sounds play here, and wait here for the next time.
+        Transform& camera = cameraFacade->Camera().GetTransform();
+        pool->RestAlsoUnder(camera);
+        GetTransform().SetParent(camera);
+    } else {
+        GetTransform().SetParent(*parent);
+    }
     GetTransform().SetLocalPosition({});
 }
 
