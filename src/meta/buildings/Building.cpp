@@ -78,12 +78,7 @@ void Building::OnBuildingUpgraded() {
 
 void Building::WatchRequirements() {
     ScriptableBuilding::UnsubscribeFromRequirementsChanges(requirementChanges);
-    // What a site shows follows the buildings that its next stage needs, and never the price, so the coins that land
-    // one by one leave it alone.
-    for (const UpgradeRequirement& prerequisite : _building->Requirements()) {
-        requirementChanges.push_back(
-            prerequisite.ItemObject()->onAmountUpdated.Subscribe([this](int, int) { OnRequirementsChanged(); }));
-    }
+    requirementChanges = _building->SubscribeToRequirementsChanges([this](int, int) { OnRequirementsChanged(); });
 }
 
 void Building::Rebuild() {
