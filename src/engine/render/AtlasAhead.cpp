@@ -21,26 +21,46 @@ AtlasAhead::~AtlasAhead() {
 void AtlasAhead::Want(Atlas::Key key, float area, std::function<Picture()> paint, bool isDue) {
     {
         const std::scoped_lock lock(mutex);
-        if (taken.contains(key)) {
+        if (!Queue(key, area, paint, isDue) && !isDue) {
             return;
         }
-        const auto [found, isNew] = entries.try_emplace(key);
-        Entry& entry = found->second;
-        if (!isNew) {
-            if (isDue && !entry.isDue && entry.state == State::Queued) {
-                queue.erase(TurnOf(key, entry));
-                entry.isDue = true;
-                queue.insert(TurnOf(key, entry));
-            }
-            entry.isDue = entry.isDue || isDue;
-            return;
-        }
-        entry.isDue = isDue;
-        entry.area = area;
-        entry.paint = std::move(paint);
-        queue.insert(TurnOf(key, entry));
     }
     changed.notify_all();
+}
+
+void AtlasAhead::Want(std::span<Wanted> pictures) {
+    bool isAnyNew = false;
+    {
+        const std::scoped_lock lock(mutex);
+        for (Wanted& picture : pictures) {
+            isAnyNew = Queue(picture.key, picture.area, picture.paint, false) || isAnyNew;
+        }
+    }
+    if (isAnyNew) {
+        changed.notify_all();
+    }
+}
+
+bool AtlasAhead::Queue(Atlas::Key key, float area, std::function<Picture()>& paint, bool isDue) {
+    if (taken.contains(key)) {
+        return false;
+    }
+    const auto [found, isNew] = entries.try_emplace(key);
+    Entry& entry = found->second;
+    if (!isNew) {
+        if (isDue && !entry.isDue && entry.state == State::Queued) {
+            queue.erase(TurnOf(key, entry));
+            entry.isDue = true;
+            queue.insert(TurnOf(key, entry));
+        }
+        entry.isDue = entry.isDue || isDue;
+        return false;
+    }
+    entry.isDue = isDue;
+    entry.area = area;
+    entry.paint = std::move(paint);
+    queue.insert(TurnOf(key, entry));
+    return true;
 }
 
 void AtlasAhead::Want(const Sprite& sprite, bool isDue) {

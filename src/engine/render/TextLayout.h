@@ -54,6 +54,12 @@ public:
     int LineCount() const { return static_cast<int>(lines.size()); }
     float FittedSize() const { return fittedSize; }
 
+    // Adds the glyphs that drawing the text at this scale will paint to `wanted`, and those of `also` in the same look,
+    // but for those that the batcher, if given, holds already. Unless it is arranged already, the text is fitted into
+    // `room` first, as Arrange would fit it.
+    void WantGlyphs(const Batcher* batcher, Vec2 room, const TextOptions& options, float pixelScale,
+                    std::u32string_view also, std::vector<AtlasAhead::Wanted>& wanted);
+
     // `pixelScale` is the number of screen pixels to a unit of the layout, and picks the glyphs' resolution. Leave
     // passing animations out of it: each new size is painted anew.
     void Draw(Batcher& batcher, const DrawState& state, float pixelScale);
@@ -161,6 +167,8 @@ private:
     std::vector<Vertex> vertices;
     std::vector<VertexIndex> indices;
     float fittedSize = 0;
+    // Whether fittedSize is that of the text as it was last set.
+    bool isFitted = false;
     bool brokeWord = false;
     // Counts the changes of the text, its look and its arrangement.
     std::uint64_t layoutVersion = 1;
