@@ -82,13 +82,18 @@ std::optional<AtlasPicture> AtlasAhead::Take(Atlas::Key key) {
     taken.insert(key);
     Entry& entry = found->second;
     changed.wait(lock, [&] { return entry.state == State::Ready || (entry.state == State::Queued && !entry.isDue); });
+    const bool couldPaint = CanPaint();
     std::optional<AtlasPicture> picture = std::move(entry.picture);
     bytes -= entry.bytes;
     if (entry.state == State::Queued) {
         queue.erase(TurnOf(key, entry));
     }
     entries.erase(found);
-    changed.notify_all();
+    // The thread is woken only when it waits for the room that this leaves: a text takes many glyphs at once.
+    if (!couldPaint && CanPaint()) {
+        lock.unlock();
+        changed.notify_all();
+    }
     return picture;
 }
 

@@ -151,7 +151,11 @@ TEST(AtlasAheadTest, OnceItKeepsItsMostOnlySmallPicturesAreStillPaintedAndThoseO
     awaitBytes(AtlasAhead::MostBytes + AtlasAhead::SmallBytes);
     EXPECT_GE(ahead.Bytes(), AtlasAhead::MostBytes + AtlasAhead::SmallBytes);
     EXPECT_LT(ahead.Bytes(), AtlasAhead::MostBytes + AtlasAhead::SmallBytes + bytesOf(Small));
-    EXPECT_FALSE(ahead.Take(10 + smalls - 1));
+
+    // Drawing one makes room for those that wait.
+    ASSERT_TRUE(ahead.Take(1000));
+    AwaitIdle(ahead);
+    EXPECT_TRUE(ahead.Take(10 + smalls - 1));
 }
 
 TEST(AtlasAheadTest, ANewSceneKeepsWhatItAlsoNamesAndMayHaveWhatWasDrawnBefore) {
