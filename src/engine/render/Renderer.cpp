@@ -95,14 +95,11 @@ void Renderer::WantWhatIsShown() {
     }
     // Then its texts, hidden ones too, in the looks that they will have. The atlas lets go of everything as the scene
     // before goes, so what it holds now counts for nothing.
-    std::vector<AtlasAhead::Wanted> glyphs;
+    WantedGlyphs glyphs;
     for (Label* label : arriving->Root().Object().GetComponentsInChildren<Label>(true)) {
         label->WantGlyphs(nullptr, glyphs);
     }
-    std::ranges::sort(glyphs, {}, &AtlasAhead::Wanted::key);
-    const auto repeated = std::ranges::unique(glyphs, {}, &AtlasAhead::Wanted::key);
-    glyphs.erase(repeated.begin(), repeated.end());
-    ahead->Want(glyphs);
+    ahead->Want(glyphs.pictures);
 }
 
 // What the content names stays as it is, so each scene is looked through once.

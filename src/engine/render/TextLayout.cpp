@@ -216,10 +216,14 @@ void TextLayout::Arrange(const Rect& rect, const TextOptions& options) {
 }
 
 void TextLayout::WantGlyphs(const Batcher* batcher, Vec2 room, const TextOptions& options, float pixelScale,
-                            std::u32string_view also, std::vector<AtlasAhead::Wanted>& wanted) {
+                            std::u32string_view also, WantedGlyphs& wanted) {
     if (!isFitted) {
-        // Arrange fits it again.
-        Fit(room, options);
+        // Arrange fits it again. Only a text that may shrink has to be broken into lines for that.
+        if (options.minSize > 0) {
+            Fit(room, options);
+        } else {
+            fittedSize = format.size;
+        }
     }
     const int pixelSize = PixelSize(pixelScale);
     for (const Layer layer : LayersDrawn()) {
@@ -229,8 +233,9 @@ void TextLayout::WantGlyphs(const Batcher* batcher, Vec2 room, const TextOptions
                 return;
             }
             const GlyphCell cell = CellOf(*shape.font, *shape.glyph, shape.box, pixelSize, format.outline, grown);
-            if (batcher == nullptr || !batcher->Holds(cell.key)) {
-                wanted.push_back(WantedGlyph(*shape.font, *shape.glyph, cell, pixelSize, format.outline, grown));
+            if ((batcher == nullptr || !batcher->Holds(cell.key)) && wanted.keys.insert(cell.key).second) {
+                wanted.pictures.push_back(
+                    WantedGlyph(*shape.font, *shape.glyph, cell, pixelSize, format.outline, grown));
             }
         };
         std::ranges::for_each(shapes, want);

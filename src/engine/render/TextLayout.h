@@ -5,6 +5,7 @@
 #include "engine/render/Markup.h"
 
 #include <limits>
+#include <unordered_set>
 
 enum class TextAlignment { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
 
@@ -30,6 +31,12 @@ struct TextOptions {
     float minSize = 0;
     // Characters beyond this many take up their room, but are not shown.
     int shownCharacters = std::numeric_limits<int>::max();
+};
+
+// Glyphs to be painted ahead, each once.
+struct WantedGlyphs {
+    std::unordered_set<Atlas::Key> keys;
+    std::vector<AtlasAhead::Wanted> pictures;
 };
 
 // A text set in lines. Measuring and arranging need no window; glyphs are painted when they are drawn.
@@ -58,7 +65,7 @@ public:
     // but for those that the batcher, if given, holds already. Unless it is arranged already, the text is fitted into
     // `room` first, as Arrange would fit it.
     void WantGlyphs(const Batcher* batcher, Vec2 room, const TextOptions& options, float pixelScale,
-                    std::u32string_view also, std::vector<AtlasAhead::Wanted>& wanted);
+                    std::u32string_view also, WantedGlyphs& wanted);
 
     // `pixelScale` is the number of screen pixels to a unit of the layout, and picks the glyphs' resolution. Leave
     // passing animations out of it: each new size is painted anew.

@@ -62,7 +62,7 @@ float Label::PreferredSize(int axis) {
     return (options.wrap ? layout.Measure(GetRectTransform().Size().x) : layout.Measure()).y;
 }
 
-void Label::WantGlyphs(const Batcher* batcher, std::vector<AtlasAhead::Wanted>& wanted) {
+void Label::WantGlyphs(const Batcher* batcher, WantedGlyphs& wanted) {
     Typeset();
     layout.WantGlyphs(batcher, GetRectTransform().Size(), options, Canvas::ScaleFactor(), U"0123456789+-", wanted);
 }
@@ -74,9 +74,9 @@ void Label::OnCreate() {
     if (batcher == nullptr) {
         return;
     }
-    std::vector<AtlasAhead::Wanted> wanted;
+    WantedGlyphs wanted;
     WantGlyphs(batcher, wanted);
-    batcher->Ahead().Want(wanted);
+    batcher->Ahead().Want(wanted.pictures);
 }
 
 void Label::PopulateMesh(VertexBuffer& mesh) {

@@ -29,7 +29,7 @@ public:
 
     // Adds the glyphs that drawing it will paint to `wanted`, with those of numbers and signs in its look, as they
     // often take the place of its text; but for those that the batcher, if given, holds already.
-    void WantGlyphs(const Batcher* batcher, std::vector<AtlasAhead::Wanted>& wanted);
+    void WantGlyphs(const Batcher* batcher, WantedGlyphs& wanted);
 
     Event<> onTextChanged;
 

@@ -298,23 +298,21 @@ TEST_F(RendererTest, AnArrivingSceneHasItsTextsPaintedAheadHiddenOnesTooInTheLoo
     while (!batcher.Ahead().IsIdle() && std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    std::vector<AtlasAhead::Wanted> hidden;
+    WantedGlyphs hidden;
     Get<Label>(scene.Root().Object(), "Texts/Hidden").WantGlyphs(nullptr, hidden);
-    std::set<Atlas::Key> keys;
-    std::ranges::transform(hidden, std::inserter(keys, keys.end()), &AtlasAhead::Wanted::key);
     // The outline's and the face's; the shadow is drawn with the outline's.
-    ASSERT_EQ(keys.size(), 2 * 12U);
-    for (const Atlas::Key key : keys) {
-        EXPECT_TRUE(batcher.Ahead().Take(key));
+    ASSERT_EQ(hidden.pictures.size(), 2 * 12U);
+    for (const AtlasAhead::Wanted& glyph : hidden.pictures) {
+        EXPECT_TRUE(batcher.Ahead().Take(glyph.key));
     }
 
     // The glyphs that are drawn are those that were painted.
     RunFrames();
     EXPECT_EQ(Renderer::Get().Statistics().paintedHere, 0);
     EXPECT_EQ(batcher.Ahead().Bytes(), 0U);
-    std::vector<AtlasAhead::Wanted> missing;
+    WantedGlyphs missing;
     Get<Label>(scene.Root().Object(), "Texts/Plain").WantGlyphs(&batcher, missing);
-    EXPECT_TRUE(missing.empty());
+    EXPECT_TRUE(missing.pictures.empty());
 }
 
 TEST_F(RendererTest, WorldTextShowsItsMarkup) {
