@@ -43,6 +43,11 @@ void UIObject::SetVisibility(bool visible, bool immediate) {
     onVisibilityChangeBegan.Raise(visible);
 }
 
+std::vector<Ref<Component>> UIObject::VisibilityChildren(bool visible) const {
+    return visibilityChildren.Of(*this, visible,
+                                 imageTransitionInput ? &imageTransitionInput->GetTransform() : nullptr);
+}
+
 void UIObject::SetBlockInput(bool block) {
     blocksInput = block;
     if (imageTransitionInput) {

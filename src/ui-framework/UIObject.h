@@ -23,6 +23,9 @@ public:
     virtual void SetVisibility(bool visible, bool immediate);
 
     bool AlwaysVisible() const { return _alwaysVisible; }
+
+    // What its transitions drive besides its own hooks, in order; none while it is inactive.
+    std::vector<Ref<Component>> VisibilityChildren(bool visible) const;
     void SetBlockInput(bool block);
 
     // A transition with nothing to wait for ends before its beginning is announced.
@@ -33,6 +36,8 @@ protected:
     void OnCreate() override;
     void OnFirstFrame() override;
     void OnChildrenChanged() override { RaiseBlocker(); }
+    // What was switched on below it meanwhile is not seen in the hierarchy's version.
+    void OnDisable() override { visibilityChildren.Forget(); }
     virtual void OnTransitionCompleted(bool visible);
 
     bool visibleOnStart = false;
@@ -47,6 +52,7 @@ private:
     const UITransitionSettings* settingsVisible = nullptr;
     const UITransitionSettings* settingsInvisible = nullptr;
     UITransition transition;
+    mutable KeptVisibilityChildren visibilityChildren;
     Ref<Graphic> imageTransitionInput;
     bool blocksInput = false;
     bool initVisibilityChanged = false;

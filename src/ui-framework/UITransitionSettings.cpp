@@ -30,38 +30,25 @@ bool IsA(const Component& component) {
 
 // Parents first, as the children are laid out. What lies below a nested UIObject is that object's to drive, so the
 // walk does not go down there, nor into objects that are switched off.
-template <class T>
-void CollectOwn(const SceneObject& object, std::vector<Ref<Component>>& children) {
-    for (const Transform* child : object.GetTransform().Children()) {
+void CollectOwn(const Transform& parent, const Transform* ignored, std::vector<Ref<Component>>& visible,
+                std::vector<Ref<Component>>& invisible) {
+    for (const Transform* child : parent.Children()) {
         const SceneObject& below = child->Object();
         const auto components = below.Components();
-        if (!below.ActiveInHierarchy() ||
+        if (child == ignored || !below.ActiveInHierarchy() ||
             std::ranges::any_of(components, [](const auto& component) { return IsA<UIObject>(*component); })) {
             continue;
         }
         for (const auto& component : components) {
-            if (IsA<T>(*component)) {
-                children.emplace_back(component.get());
+            if (IsA<IObjectVisible>(*component)) {
+                visible.emplace_back(component.get());
+            }
+            if (IsA<IObjectInvisible>(*component)) {
+                invisible.emplace_back(component.get());
             }
         }
-        CollectOwn<T>(below, children);
+        CollectOwn(*child, nullptr, visible, invisible);
     }
-}
-
-template <class T>
-std::vector<Ref<Component>> GetComponents(const UIObject& object) {
-    std::vector<Ref<Component>> children;
-    const SceneObject& own = object.Object();
-    if (!own.ActiveInHierarchy() || own.GetComponent<UIObject>() != &object) {
-        return children;
-    }
-    for (const auto& component : own.Components()) {
-        if (IsA<T>(*component)) {
-            children.emplace_back(component.get());
-        }
-    }
-    CollectOwn<T>(own, children);
-    return children;
 }
 
 bool IsPresent(const Ref<Component>& child) {
@@ -100,8 +87,50 @@ Routine Drive(std::vector<Ref<Component>> children, bool visible, bool immediate
 
 } // namespace
 
+std::vector<Ref<Component>> KeptVisibilityChildren::Of(const UIObject& object, bool visible, const Transform* ignored) {
+    std::vector<Ref<Component>> children;
+    const SceneObject& own = object.Object();
+    if (!own.ActiveInHierarchy() || own.GetComponent<UIObject>() != &object) {
+        return children;
+    }
+    for (const auto& component : own.Components()) {
+        if (visible ? IsA<IObjectVisible>(*component) : IsA<IObjectInvisible>(*component)) {
+            children.emplace_back(component.get());
+        }
+    }
+    // Whatever changes below a child changes its version; a child that comes, goes or moves changes the list.
+    const auto below = object.GetTransform().Children();
+    const auto isAsFound = [&] {
+        std::size_t i = 0;
+        for (const Transform* child : below) {
+            if (child != ignored) {
+                if (i == found.size() || found[i].first != child || found[i].second != child->HierarchyVersion()) {
+                    return false;
+                }
+                ++i;
+            }
+        }
+        return i == found.size();
+    };
+    if (!isFound || !isAsFound()) {
+        found.clear();
+        for (const Transform* child : below) {
+            if (child != ignored) {
+                found.emplace_back(child, child->HierarchyVersion());
+            }
+        }
+        this->visible.clear();
+        this->invisible.clear();
+        CollectOwn(object.GetTransform(), ignored, this->visible, this->invisible);
+        isFound = true;
+    }
+    const std::vector<Ref<Component>>& kept = visible ? this->visible : this->invisible;
+    children.insert(children.end(), kept.begin(), kept.end());
+    return children;
+}
+
 Routine UITransitionSettings::Run(const UIObject& object, bool visible, bool immediate) const {
-    Children children = visible ? GetComponents<IObjectVisible>(object) : GetComponents<IObjectInvisible>(object);
+    Children children = object.VisibilityChildren(visible);
     if (children.empty()) {
         return {};
     }

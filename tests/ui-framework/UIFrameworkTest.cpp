@@ -196,6 +196,43 @@ TEST_F(UIFrameworkTest, AnObjectDrivesItsChildrenAtAnyDepthButNotThoseOfANestedO
     EXPECT_EQ(counts("A/Inner/Below"), std::pair(0, 0));
 }
 
+TEST_F(UIFrameworkTest, WhatAnObjectDrivesFollowsWhatChangesBelowItWhetherItIsOnOrOff) {
+    Build(R"(
+- name: A
+  UIObject: {visibleOnStart: true, settingsVisible: ui-transitions/together, settingsInvisible: ui-transitions/together}
+  children:
+  - name: Plain
+    children: [{name: Deep, CountedChild: {}}]
+  - {name: Off, active: false, children: [{name: Child, CountedChild: {}}]})");
+    // Hides and shows A, and tells which of the two children were driven.
+    const auto driven = [this] {
+        const int deep = At<CountedChild>("A/Plain/Deep").hides;
+        const int child = At<CountedChild>("A/Off/Child").hides;
+        At("A").SetVisibility(false, false);
+        RunFrames(2);
+        At("A").SetVisibility(true, false);
+        RunFrames(2);
+        return std::pair(At<CountedChild>("A/Plain/Deep").hides > deep, At<CountedChild>("A/Off/Child").hides > child);
+    };
+    EXPECT_EQ(driven(), std::pair(true, false));
+    EXPECT_EQ(driven(), std::pair(true, false));
+
+    At<Transform>("A/Off").Object().SetActive(true);
+    EXPECT_EQ(driven(), std::pair(true, true));
+
+    // Switched off below an object that was off itself.
+    canvas->SetActive(false);
+    At<Transform>("A/Plain").Object().SetActive(false);
+    canvas->SetActive(true);
+    RunFrames();
+    EXPECT_EQ(driven(), std::pair(false, true));
+
+    At<Transform>("A/Plain").Object().SetActive(true);
+    EXPECT_EQ(driven(), std::pair(true, true));
+    At<Transform>("A/Plain").Object().AddComponent<UIObject>();
+    EXPECT_EQ(driven(), std::pair(false, true));
+}
+
 TEST_F(UIFrameworkTest, ARequestWithNothingToWaitForEndsBeforeItBegins) {
     struct Case {
         const char* what;

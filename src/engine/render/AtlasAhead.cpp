@@ -21,26 +21,46 @@ AtlasAhead::~AtlasAhead() {
 void AtlasAhead::Want(Atlas::Key key, float area, std::function<Picture()> paint, bool isDue) {
     {
         const std::scoped_lock lock(mutex);
-        if (taken.contains(key)) {
+        if (!Queue(key, area, paint, isDue) && !isDue) {
             return;
         }
-        const auto [found, isNew] = entries.try_emplace(key);
-        Entry& entry = found->second;
-        if (!isNew) {
-            if (isDue && !entry.isDue && entry.state == State::Queued) {
-                queue.erase(TurnOf(key, entry));
-                entry.isDue = true;
-                queue.insert(TurnOf(key, entry));
-            }
-            entry.isDue = entry.isDue || isDue;
-            return;
-        }
-        entry.isDue = isDue;
-        entry.area = area;
-        entry.paint = std::move(paint);
-        queue.insert(TurnOf(key, entry));
     }
     changed.notify_all();
+}
+
+void AtlasAhead::Want(std::span<Wanted> pictures) {
+    bool isAnyNew = false;
+    {
+        const std::scoped_lock lock(mutex);
+        for (Wanted& picture : pictures) {
+            isAnyNew = Queue(picture.key, picture.area, picture.paint, false) || isAnyNew;
+        }
+    }
+    if (isAnyNew) {
+        changed.notify_all();
+    }
+}
+
+bool AtlasAhead::Queue(Atlas::Key key, float area, std::function<Picture()>& paint, bool isDue) {
+    if (taken.contains(key)) {
+        return false;
+    }
+    const auto [found, isNew] = entries.try_emplace(key);
+    Entry& entry = found->second;
+    if (!isNew) {
+        if (isDue && !entry.isDue && entry.state == State::Queued) {
+            queue.erase(TurnOf(key, entry));
+            entry.isDue = true;
+            queue.insert(TurnOf(key, entry));
+        }
+        entry.isDue = entry.isDue || isDue;
+        return false;
+    }
+    entry.isDue = isDue;
+    entry.area = area;
+    entry.paint = std::move(paint);
+    queue.insert(TurnOf(key, entry));
+    return true;
 }
 
 void AtlasAhead::Want(const Sprite& sprite, bool isDue) {
@@ -62,13 +82,18 @@ std::optional<AtlasPicture> AtlasAhead::Take(Atlas::Key key) {
     taken.insert(key);
     Entry& entry = found->second;
     changed.wait(lock, [&] { return entry.state == State::Ready || (entry.state == State::Queued && !entry.isDue); });
+    const bool couldPaint = CanPaint();
     std::optional<AtlasPicture> picture = std::move(entry.picture);
     bytes -= entry.bytes;
     if (entry.state == State::Queued) {
         queue.erase(TurnOf(key, entry));
     }
     entries.erase(found);
-    changed.notify_all();
+    // The thread is woken only when it waits for the room that this leaves: a text takes many glyphs at once.
+    if (!couldPaint && CanPaint()) {
+        lock.unlock();
+        changed.notify_all();
+    }
     return picture;
 }
 

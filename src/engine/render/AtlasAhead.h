@@ -38,6 +38,15 @@ public:
     void Want(Atlas::Key key, float area, std::function<Picture()> paint, bool isDue = false);
     void Want(const Sprite& sprite, bool isDue = false);
 
+    // A picture that is not due yet.
+    struct Wanted {
+        Atlas::Key key = 0;
+        float area = 0;
+        std::function<Picture()> paint;
+    };
+    // Many at once, as Want queues each: the glyphs of whole texts, say.
+    void Want(std::span<Wanted> pictures);
+
     // The picture made ready, if it was wanted and painted. Waits for it if its painting is under way or it is due;
     // one whose turn has not come is left to the caller.
     std::optional<AtlasPicture> Take(Atlas::Key key);
@@ -72,6 +81,8 @@ private:
         return {!entry.isDue, entry.isDue ? -entry.area : entry.area, key};
     }
 
+    // Under the lock; whether the picture is new to the queue.
+    bool Queue(Atlas::Key key, float area, std::function<Picture()>& paint, bool isDue);
     bool CanPaint() const;
     void Run(const std::stop_token& stop);
 

@@ -61,6 +61,8 @@ struct KeptShape {
 struct DrawStatistics {
     int drawCalls = 0;
     int triangles = 0;
+    // The pictures that had to be painted here, for want of one made ready ahead.
+    int paintedHere = 0;
     double driverSeconds = 0;
 };
 
@@ -120,6 +122,7 @@ public:
         if (const std::optional<AtlasPicture> ready = ahead.Take(key)) {
             return Upload(key, *ready);
         }
+        ++statistics.paintedHere;
         return Upload(key, AtlasPicture(paint()));
     }
 

@@ -15,6 +15,7 @@
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Label.h"
 
 namespace {
 
@@ -37,9 +38,14 @@ Renderer::Renderer() {
     Listen(SceneManager::Get().onSceneUnloaded, [this] { sceneWasUnloaded = true; });
 }
 
-AtlasAhead* Renderer::Ahead() const {
+Batcher* Renderer::DrawingBatcher() const {
     auto* window = Engine::Find<Window>();
-    return window != nullptr && drawing ? &window->GetBatcher().Ahead() : nullptr;
+    return window != nullptr && drawing ? &window->GetBatcher() : nullptr;
+}
+
+AtlasAhead* Renderer::Ahead() const {
+    Batcher* batcher = DrawingBatcher();
+    return batcher != nullptr ? &batcher->Ahead() : nullptr;
 }
 
 // What a scene may show or play is made ready on other threads, as it loads or sooner. The sprites of the scene before
@@ -87,6 +93,13 @@ void Renderer::WantWhatIsShown() {
             ahead->Want(*shown->sprite, true);
         }
     }
+    // Then its texts, hidden ones too, in the looks that they will have. The atlas lets go of everything as the scene
+    // before goes, so what it holds now counts for nothing.
+    WantedGlyphs glyphs;
+    for (Label* label : arriving->Root().Object().GetComponentsInChildren<Label>(true)) {
+        label->WantGlyphs(nullptr, glyphs);
+    }
+    ahead->Want(glyphs.pictures);
 }
 
 // What the content names stays as it is, so each scene is looked through once.

@@ -22,6 +22,9 @@ public:
     // Draws things as they stand, even while drawing is off, and returns the picture. Throws without a window.
     Picture Capture();
 
+    // What frames are drawn with, while they are drawn; or null.
+    Batcher* DrawingBatcher() const;
+
     // Of the last frame; all zero if it was not drawn. The driver's time includes showing the frame.
     const DrawStatistics& Statistics() const { return statistics; }
 

@@ -38,21 +38,28 @@ GlyphCell CellOf(const Font& font, const Glyph& glyph, const Rect& box, int pixe
     return {exact, cell, key};
 }
 
+// A glyph to be painted on the painter's own thread.
+AtlasAhead::Wanted WantedGlyph(const Font& font, const Glyph& glyph, const GlyphCell& place, int pixelSize,
+                               float outline, bool grown) {
+    return {place.key, place.cell.size.x * place.cell.size.y,
+            [file = font.File(), id = font.Id(), glyph, pixelSize,
+             grownBy = grown ? outline * static_cast<float>(pixelSize) : 0,
+             cell = place.cell] { return Font::PaintElsewhere(file, id, glyph, pixelSize, grownBy, cell); }};
+}
+
 // Numbers change in place, so once a glyph is painted in a look, the digits are painted ahead in that look.
 void PaintDigitsAhead(Batcher& batcher, Font& font, Atlas::Key painted, int pixelSize, float outline, bool grown) {
+    std::vector<AtlasAhead::Wanted> wanted;
     for (char32_t digit = '0'; digit <= '9'; ++digit) {
         const Glyph& glyph = font.GlyphOf(digit);
         const float padding = outline + Fringe;
         const GlyphCell place = CellOf(font, glyph, {glyph.bounds.min - padding, glyph.bounds.size + 2 * padding},
                                        pixelSize, outline, grown);
         if (place.key != painted && !batcher.Holds(place.key)) {
-            batcher.Ahead().Want(place.key, place.cell.size.x * place.cell.size.y,
-                                 [file = font.File(), id = font.Id(), glyph, pixelSize,
-                                  grownBy = grown ? outline * static_cast<float>(pixelSize) : 0, cell = place.cell] {
-                                     return Font::PaintElsewhere(file, id, glyph, pixelSize, grownBy, cell);
-                                 });
+            wanted.push_back(WantedGlyph(font, glyph, place, pixelSize, outline, grown));
         }
     }
+    batcher.Ahead().Want(wanted);
 }
 
 const AtlasRegion& PaintedRegion(Batcher& batcher, Font& font, const Glyph& glyph, const GlyphCell& cell, int pixelSize,
@@ -100,6 +107,7 @@ void TextLayout::SetText(std::string_view text, const TextFormat& textFormat, co
     }
     vertices.clear();
     indices.clear();
+    isFitted = false;
     ++layoutVersion;
 }
 
@@ -174,6 +182,7 @@ void TextLayout::Fit(Vec2 room, const TextOptions& options) {
 
 void TextLayout::Arrange(const Rect& rect, const TextOptions& options) {
     Fit(rect.size, options);
+    isFitted = true;
     vertices.clear();
     indices.clear();
     ++layoutVersion;
@@ -203,6 +212,36 @@ void TextLayout::Arrange(const Rect& rect, const TextOptions& options) {
             pen.x += shape.advance * fittedSize;
         }
         baseline -= step;
+    }
+}
+
+void TextLayout::WantGlyphs(const Batcher* batcher, Vec2 room, const TextOptions& options, float pixelScale,
+                            std::u32string_view also, WantedGlyphs& wanted) {
+    if (!isFitted) {
+        // Arrange fits it again. Only a text that may shrink has to be broken into lines for that.
+        if (options.minSize > 0) {
+            Fit(room, options);
+        } else {
+            fittedSize = format.size;
+        }
+    }
+    const int pixelSize = PixelSize(pixelScale);
+    for (const Layer layer : LayersDrawn()) {
+        const bool grown = layer != Layer::Face;
+        const auto want = [&](const Shape& shape) {
+            if (shape.font == nullptr || shape.box.size.x <= 0) {
+                return;
+            }
+            const GlyphCell cell = CellOf(*shape.font, *shape.glyph, shape.box, pixelSize, format.outline, grown);
+            if ((batcher == nullptr || !batcher->Holds(cell.key)) && wanted.keys.insert(cell.key).second) {
+                wanted.pictures.push_back(
+                    WantedGlyph(*shape.font, *shape.glyph, cell, pixelSize, format.outline, grown));
+            }
+        };
+        std::ranges::for_each(shapes, want);
+        for (const char32_t code : also) {
+            want(ShapeOf({.code = code}));
+        }
     }
 }
 

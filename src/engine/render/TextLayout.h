@@ -5,6 +5,7 @@
 #include "engine/render/Markup.h"
 
 #include <limits>
+#include <unordered_set>
 
 enum class TextAlignment { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
 
@@ -32,6 +33,12 @@ struct TextOptions {
     int shownCharacters = std::numeric_limits<int>::max();
 };
 
+// Glyphs to be painted ahead, each once.
+struct WantedGlyphs {
+    std::unordered_set<Atlas::Key> keys;
+    std::vector<AtlasAhead::Wanted> pictures;
+};
+
 // A text set in lines. Measuring and arranging need no window; glyphs are painted when they are drawn.
 class TextLayout {
 public:
@@ -53,6 +60,12 @@ public:
 
     int LineCount() const { return static_cast<int>(lines.size()); }
     float FittedSize() const { return fittedSize; }
+
+    // Adds the glyphs that drawing the text at this scale will paint to `wanted`, and those of `also` in the same look,
+    // but for those that the batcher, if given, holds already. Unless it is arranged already, the text is fitted into
+    // `room` first, as Arrange would fit it.
+    void WantGlyphs(const Batcher* batcher, Vec2 room, const TextOptions& options, float pixelScale,
+                    std::u32string_view also, WantedGlyphs& wanted);
 
     // `pixelScale` is the number of screen pixels to a unit of the layout, and picks the glyphs' resolution. Leave
     // passing animations out of it: each new size is painted anew.
@@ -161,6 +174,8 @@ private:
     std::vector<Vertex> vertices;
     std::vector<VertexIndex> indices;
     float fittedSize = 0;
+    // Whether fittedSize is that of the text as it was last set.
+    bool isFitted = false;
     bool brokeWord = false;
     // Counts the changes of the text, its look and its arrangement.
     std::uint64_t layoutVersion = 1;

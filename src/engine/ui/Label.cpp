@@ -1,6 +1,7 @@
 #include "engine/ui/Label.h"
 
 #include "engine/content/Fields.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/TextStyle.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/layout/Layout.h"
@@ -59,6 +60,23 @@ float Label::PreferredSize(int axis) {
         return std::ceil(layout.Measure().x) + 1;
     }
     return (options.wrap ? layout.Measure(GetRectTransform().Size().x) : layout.Measure()).y;
+}
+
+void Label::WantGlyphs(const Batcher* batcher, WantedGlyphs& wanted) {
+    Typeset();
+    layout.WantGlyphs(batcher, GetRectTransform().Size(), options, Canvas::ScaleFactor(), U"0123456789+-", wanted);
+}
+
+void Label::OnCreate() {
+    Graphic::OnCreate();
+    const auto* renderer = Engine::Find<Renderer>();
+    Batcher* batcher = renderer != nullptr ? renderer->DrawingBatcher() : nullptr;
+    if (batcher == nullptr) {
+        return;
+    }
+    WantedGlyphs wanted;
+    WantGlyphs(batcher, wanted);
+    batcher->Ahead().Want(wanted.pictures);
 }
 
 void Label::PopulateMesh(VertexBuffer& mesh) {

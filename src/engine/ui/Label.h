@@ -27,9 +27,15 @@ public:
 
     float PreferredSize(int axis) override;
 
+    // Adds the glyphs that drawing it will paint to `wanted`, with those of numbers and signs in its look, as they
+    // often take the place of its text; but for those that the batcher, if given, holds already.
+    void WantGlyphs(const Batcher* batcher, WantedGlyphs& wanted);
+
     Event<> onTextChanged;
 
 protected:
+    // Its glyphs are painted ahead, as it is seldom drawn at once.
+    void OnCreate() override;
     void PopulateMesh(VertexBuffer& mesh) override;
     void Submit(Batcher& batcher, std::span<const Vertex> vertices, std::span<const VertexIndex> indices,
                 const DrawState& state) override;

@@ -90,10 +90,13 @@ TEST(AtlasAheadTest, WhatIsDueIsPaintedFirstLargestFirstAndAwaitedByTheDrawer) {
         return Picture::Blank({1, 1});
     });
     started.get_future().wait();
-    ahead.Want(20, 400, painter.Paint(20));
-    ahead.Want(10, 100, painter.Paint(10));
+    // Many at once go in as they would one by one, each once.
+    std::vector<AtlasAhead::Wanted> many{
+        {20, 400, painter.Paint(20)}, {10, 100, painter.Paint(10)}, {10, 100, painter.Paint(10)}};
+    ahead.Want(many);
     ahead.Want(30, 900, painter.Paint(30), true);
-    ahead.Want(40, 1600, painter.Paint(40));
+    std::vector<AtlasAhead::Wanted> more{{40, 1600, painter.Paint(40)}, {20, 400, painter.Paint(20)}};
+    ahead.Want(more);
     // Wanted again once it is known to be shown next.
     ahead.Want(40, 1600, painter.Paint(40), true);
     release.set_value();
@@ -148,7 +151,11 @@ TEST(AtlasAheadTest, OnceItKeepsItsMostOnlySmallPicturesAreStillPaintedAndThoseO
     awaitBytes(AtlasAhead::MostBytes + AtlasAhead::SmallBytes);
     EXPECT_GE(ahead.Bytes(), AtlasAhead::MostBytes + AtlasAhead::SmallBytes);
     EXPECT_LT(ahead.Bytes(), AtlasAhead::MostBytes + AtlasAhead::SmallBytes + bytesOf(Small));
-    EXPECT_FALSE(ahead.Take(10 + smalls - 1));
+
+    // Drawing one makes room for those that wait.
+    ASSERT_TRUE(ahead.Take(1000));
+    AwaitIdle(ahead);
+    EXPECT_TRUE(ahead.Take(10 + smalls - 1));
 }
 
 TEST(AtlasAheadTest, ANewSceneKeepsWhatItAlsoNamesAndMayHaveWhatWasDrawnBefore) {

@@ -314,6 +314,37 @@ TEST_F(RendererTest, AnArrivingSceneHasTheSpritesItShowsPaintedAheadHoweverLarge
     EXPECT_EQ(batcher.Ahead().Bytes(), 0U);
 }
 
+TEST_F(RendererTest, AnArrivingSceneHasItsTextsPaintedAheadHiddenOnesTooInTheLooksTheyAreDrawnIn) {
+    // Numbers and signs are painted ahead in every look, so these texts are drawn with all that was painted.
+    AddFile("scenes/Before.yaml", "objects: []");
+    AddFile("scenes/Texts.yaml", R"(objects: [{name: Texts, rect: stretch, Canvas: {}, children: [
+        {name: Plain, rect: {size: [1000, 100]}, Label: {text: '+0123456789-', style: {size: 30}}},
+        {name: Hidden, active: false, rect: {size: [1000, 100]},
+         Label: {text: '-9876543210+', style: {size: 20, italic: true, outline: 0.1, shadow: 0.1}}}]}])");
+    LoadScene("Before");
+    Scene& scene = LoadScene("Texts");
+    Batcher& batcher = Engine::Service<Window>().GetBatcher();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!batcher.Ahead().IsIdle() && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    WantedGlyphs hidden;
+    Get<Label>(scene.Root().Object(), "Texts/Hidden").WantGlyphs(nullptr, hidden);
+    // The outline's and the face's; the shadow is drawn with the outline's.
+    ASSERT_EQ(hidden.pictures.size(), 2 * 12U);
+    for (const AtlasAhead::Wanted& glyph : hidden.pictures) {
+        EXPECT_TRUE(batcher.Ahead().Take(glyph.key));
+    }
+
+    // The glyphs that are drawn are those that were painted.
+    RunFrames();
+    EXPECT_EQ(Renderer::Get().Statistics().paintedHere, 0);
+    EXPECT_EQ(batcher.Ahead().Bytes(), 0U);
+    WantedGlyphs missing;
+    Get<Label>(scene.Root().Object(), "Texts/Plain").WantGlyphs(&batcher, missing);
+    EXPECT_TRUE(missing.pictures.empty());
+}
+
 TEST_F(RendererTest, WorldTextShowsItsMarkup) {
     Spawn("{scale: 10, WorldText: {text: '<color=#00FF00>I', style: {size: 100}}}");
     EXPECT_TRUE(Shows(Capture(), middle, Green));
