@@ -1,6 +1,7 @@
 #include "foundation/services/audio/AudioManager.h"
 
 #include "engine/di/Installer.h"
+#include "foundation/services/cameras/CameraFacade.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -106,6 +107,25 @@ TEST_F(AudioManagerTest, ALoopPlaysAgainDuringItsFadeOutAndAfterDyingWithItsPare
     audio->PlaySound(loop);
     RunFrames();
     EXPECT_THAT(Volumes(loop), OneAt(1));
+}
+
+TEST_F(AudioManagerTest, ASoundWithoutPlaceFollowsTheCameraAndOneAtAPointStaysThere) {
+    const auto* sound = Sound("volumeAdjustment: 1");
+    Transform& camera = Project().Resolve<Cameras::CameraFacade>().Camera().GetTransform();
+    camera.SetPosition({5, 0, 0});
+    audio->PlaySound(sound);
+    const auto playing = Project().Root().Object().GetComponentsInChildren<AudioObject>();
+    ASSERT_EQ(playing.size(), 1U);
+    AudioObject& object = *playing.front();
+    camera.SetPosition({7, 1, 0});
+    EXPECT_EQ(object.GetTransform().Position(), Vec3(7, 1, 0));
+    object.Despawn();
+
+    // The same object, reused where the sound is heard at a point of the world.
+    audio->PlaySound(sound, Vec3(2, 3, 4));
+    ASSERT_TRUE(object.Object().ActiveSelf());
+    camera.SetPosition({-3, 0, 0});
+    EXPECT_EQ(object.GetTransform().Position(), Vec3(2, 3, 4));
 }
 
 TEST_F(AudioManagerTest, ADelayedSoundPlaysThroughAndClipsDoNotRepeat) {

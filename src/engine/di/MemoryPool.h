@@ -56,6 +56,14 @@ public:
         }
     }
 
+    // Puts an object that rests under that other place back under the pool's own object, where an idle one would
+    // otherwise be; for one that is placed in the world instead.
+    void Unrest(T& item) {
+        if (restingPlace && group && item.GetTransform().Parent() == restingPlace.Get()) {
+            item.GetTransform().SetParent(*group);
+        }
+    }
+
     int IdleCount() const {
         return static_cast<int>(std::ranges::count_if(idle, [](const Ref<T>& item) { return !!item; }));
     }

@@ -14,4 +14,6 @@ void Drawable::OnEnable() {
 
 void Drawable::OnDisable() {
     ActiveList<Drawable>::Remove(this);
+    // Its group lets go of it as the group gathers again; if it comes back elsewhere, nothing else may claim it.
+    isGrouped = false;
 }

@@ -20,7 +20,10 @@ private:
     using CharacterType = DialogCharacter::CharacterType;
     enum class AvatarAnimation { Show, Hide };
 
-    void OnDisable() override { _currentCharacterType = CharacterType::None; }
+    void OnDisable() override {
+        UIDialogForm::OnDisable();
+        _currentCharacterType = CharacterType::None;
+    }
     void OnDisplayDialog(const DisplayDialogSignal& signal) override;
     void UpdateDialog(int dialogPieceIndex) override;
     void EndDialog(std::function<void()> callBack) override;

@@ -129,6 +129,16 @@ TEST_F(RendererTest, AGroupDrawsWhatIsBelowItNowAndLetsGoOfWhatLeavesIt) {
     piece.SetParent(elsewhere.GetTransform(), true);
     piece.Object().SetActive(true);
     EXPECT_TRUE(Shows(Capture(), middle, Red));
+
+    // One that leaves while it is off, and is drawn before it comes back.
+    piece.SetParent(group.GetTransform(), true);
+    EXPECT_TRUE(Shows(Capture(), middle, Blue));
+    piece.Object().SetActive(false);
+    Capture();
+    piece.SetParent(elsewhere.GetTransform(), true);
+    Capture();
+    piece.Object().SetActive(true);
+    EXPECT_TRUE(Shows(Capture(), middle, Red));
 }
 
 // The sprite covers 50 to 150 both ways, from the picture's bottom-left corner.

@@ -97,6 +97,8 @@ void AudioObject::Despawn(float delay, bool fadeout) {
 
 void AudioObject::Place(std::optional<Vec3> position, Transform* parent) {
     if (position) {
+        // One that waited under the camera would move with it.
+        pool->Unrest(*this);
         GetTransform().SetPosition(*position);
         return;
     }
