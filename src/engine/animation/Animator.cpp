@@ -166,7 +166,8 @@ bool Animator::IsDue(const Transition& transition, const Layer& layer) const {
             return value != condition.value;
         }
     };
-    return layer.playhead.NormalizedTime() >= transition.exitTime && std::ranges::all_of(transition.conditions, holds);
+    // Most transitions wait for a trigger that has not been set, which is the cheaper test.
+    return std::ranges::all_of(transition.conditions, holds) && layer.playhead.NormalizedTime() >= transition.exitTime;
 }
 
 bool Animator::IsTrigger(const AnimatorController::Condition& condition) const {

@@ -25,7 +25,7 @@ void Pose::Validate(const AnimationClip* clip, Transform& root, Validation& vali
 }
 
 void Pose::Bind(const AnimationClip* clip, Transform& root) {
-    if (clip == nullptr || bindings.contains(clip)) {
+    if (clip == nullptr || clip == lastShown.clip || bindings.contains(clip)) {
         return;
     }
     std::vector<Slot*>& bound = bindings[clip];
@@ -65,7 +65,7 @@ void Pose::Show(const AnimationClip* clip, float time, float weight) {
         slot.next = {.value = slot.rest};
     }
     if (clip != nullptr) {
-        const std::vector<Slot*>& bound = bindings.at(clip);
+        const std::vector<Slot*>& bound = BoundSlots(clip);
         for (std::size_t i = 0; i < bound.size(); ++i) {
             if (bound[i] != nullptr) {
                 Sample(*bound[i], clip->tracks[i], time);
@@ -76,6 +76,14 @@ void Pose::Show(const AnimationClip* clip, float time, float weight) {
     for (std::size_t i = 0, count = slots.size(); i < count; ++i) {
         Write(slots[i], weight);
     }
+}
+
+const std::vector<Pose::Slot*>& Pose::BoundSlots(const AnimationClip* clip) {
+    if (clip != lastShown.clip) {
+        lastShown.bound = &bindings.at(clip);
+        lastShown.clip = clip;
+    }
+    return *lastShown.bound;
 }
 
 void Pose::Sample(Slot& slot, const AnimationClip::Track& track, float time) {

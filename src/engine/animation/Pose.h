@@ -40,11 +40,29 @@ private:
         Driven next;
     };
 
+    // The clip that was shown last, and its slots, so that a playing clip is not looked up every frame. A copy
+    // starts without, as it would point into the other pose.
+    struct LastShown {
+        LastShown() = default;
+        LastShown(const LastShown& /*other*/) {}
+        LastShown& operator=(const LastShown& /*other*/) {
+            clip = nullptr;
+            bound = nullptr;
+            return *this;
+        }
+        ~LastShown() = default;
+
+        const AnimationClip* clip = nullptr;
+        const std::vector<Slot*>* bound = nullptr;
+    };
+
     Slot* FindSlot(Transform* target, AnimatedProperty property);
+    const std::vector<Slot*>& BoundSlots(const AnimationClip* clip);
     static void Sample(Slot& slot, const AnimationClip::Track& track, float time);
     static void Write(Slot& slot, float weight);
 
     std::deque<Slot> slots;
     // For each track, its slot or null.
     std::map<const AnimationClip*, std::vector<Slot*>> bindings;
+    LastShown lastShown;
 };

@@ -43,8 +43,12 @@ void UIDefaultBuildingAction::OnFirstFrame() {
 }
 
 void UIDefaultBuildingAction::OnUpdate() {
+    FollowBuilding(Building()->Amount());
+}
+
+void UIDefaultBuildingAction::FollowBuilding(int amount) {
     group->SetBlocksRaycasts(!toggleGroup->AnyTogglesOn() || formToggle->IsOn());
-    formToggle->SetInteractable(Building()->Amount() != 0);
+    formToggle->SetInteractable(amount != 0);
     if (formToggle->Interactable() && formToggle->IsOn() && Input::PointerWentDown() && !PressKeepsOpen()) {
         formToggle->SetIsOn(false);
     }
@@ -107,14 +111,16 @@ void UIUpgradeableBuildingActionBase::OnFirstFrame() {
     tween.OnComplete([this] { SetRingInteractable(ActionOpen); }).Keep().Pause();
     SetRingInteractable(false);
 
-    UpdateBuildButton();
+    UpdateBuildButton(Building()->Amount());
     _buildingFunction->SetText(Building()->FunctionName());
     _functionButton->SetActive(false);
 }
 
 void UIUpgradeableBuildingActionBase::OnUpdate() {
-    UIDefaultBuildingAction::OnUpdate();
-    UpdateBuildButton();
+    // Each read of the building goes to the store, so the frame reads it once.
+    const int amount = Building()->Amount();
+    FollowBuilding(amount);
+    UpdateBuildButton(amount);
     const bool inProgress = Building()->InProgress();
     UpgradeButton()->Object().SetActive(!inProgress);
     skipUpgradeButton->Object().SetActive(inProgress);
@@ -122,7 +128,7 @@ void UIUpgradeableBuildingActionBase::OnUpdate() {
     if (!_tutorialState->IsComplete(ETutorialStep::FifthMetaTutorial) || ActionOpen) {
         _goFunction->SetActive(false);
     } else {
-        _goFunction->SetActive(Building()->Amount() > 0 && !inProgress);
+        _goFunction->SetActive(amount > 0 && !inProgress);
         UpdateFunctionIcons();
     }
 }
@@ -138,8 +144,8 @@ void UIUpgradeableBuildingActionBase::SetRingInteractable(bool interactable) con
     buttonGroup->SetBlocksRaycasts(interactable);
 }
 
-void UIUpgradeableBuildingActionBase::UpdateBuildButton() const {
-    BuildButton()->Object().SetActive(Building()->Amount() == 0 && Building()->UpgradePossible());
+void UIUpgradeableBuildingActionBase::UpdateBuildButton(int amount) const {
+    BuildButton()->Object().SetActive(amount == 0 && Building()->UpgradePossible());
 }
 
 std::vector<BuildingFormButtonBase*> UIUpgradeableSpecialActionBuilding::Buttons() const {

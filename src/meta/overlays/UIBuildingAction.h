@@ -48,6 +48,8 @@ public:
 protected:
     void OnFirstFrame() override;
     void OnUpdate() override;
+    // What a frame does with the building's amount, read once by the caller.
+    void FollowBuilding(int amount);
 
 private:
     bool PressKeepsOpen() const;
@@ -88,7 +90,7 @@ protected:
 
 private:
     void SetRingInteractable(bool interactable) const;
-    void UpdateBuildButton() const;
+    void UpdateBuildButton(int amount) const;
 
     Ref<SceneObject> _goFunction;
     Ref<Label> _buildingFunction;

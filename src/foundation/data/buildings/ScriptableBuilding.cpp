@@ -57,6 +57,10 @@ void ScriptableBuilding::OnValidate(Validation& validation) {
 
 TimeSpan ScriptableBuilding::RemainingTime() const {
     const TimeSpan remaining = Utility::ConvertFromUnixTimestamp(progressCompletionTime->Amount()) - Time::UtcNow();
+    // Most buildings run no upgrade, and then there is no stage to look up: no stage takes less than no time.
+    if (remaining <= TimeSpan(0)) {
+        return remaining;
+    }
     return remaining <= CurrentBuildingStage()->UpgradeTime() + LongestClockCorrection ? remaining : TimeSpan(0);
 }
 
