@@ -83,6 +83,30 @@ TEST_F(AnimationTest, EnablingStartsOverButKeepsWhatWasJustSet) {
     EXPECT_EQ(animator.CurrentState(), "Attack");
 }
 
+TEST_F(AnimationTest, ATriggerWaitsForTheTransitionThatTakesItAndIsUsedUpThere) {
+    auto& animator = Spawn<Animator>(R"(
+Animator:
+  controller:
+    parameters: {Go: Trigger, Mood: Int}
+    states:
+      Wait:
+        clip: {tracks: {.: {x: [[0, 0], [1, 1]]}}}
+        transitions: [{to: Sulk, when: [Go, Mood > 1]}, {to: Late, when: Go, exitTime: 1}]
+      Sulk: {}
+      Late: {transitions: {to: Wait, when: Go}}
+)");
+    animator.SetTrigger("Go");
+    RunFor(0.5F);
+    EXPECT_EQ(animator.CurrentState(), "Wait");
+    RunFor(0.6F);
+    EXPECT_EQ(animator.CurrentState(), "Late");
+    RunFrames(3);
+    EXPECT_EQ(animator.CurrentState(), "Late");
+}
+
+// A pose's bindings point into its own slots, so a copy or a move would write through the other.
+static_assert(!std::is_copy_constructible_v<Pose> && !std::is_move_constructible_v<Pose>);
+
 TEST_F(AnimationTest, AnOverrideSwapsTheClipOfTheRunningState) {
     Animator& animator = SpawnFigure();
     const auto overrides = std::make_shared<AnimatorOverrideController>(animator.Controller());

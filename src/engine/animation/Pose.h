@@ -11,6 +11,14 @@ class Validation;
 // when it was first bound. It goes back to that when a clip without it takes over, and is then left alone.
 class Pose {
 public:
+    Pose() = default;
+    // What it has bound points into its own slots, so it stays where it was made.
+    Pose(const Pose&) = delete;
+    Pose& operator=(const Pose&) = delete;
+    Pose(Pose&&) = delete;
+    Pose& operator=(Pose&&) = delete;
+    ~Pose() = default;
+
     // Reports the tracks of a clip that find nothing to animate.
     static void Validate(const AnimationClip* clip, Transform& root, Validation& validation);
 
@@ -40,18 +48,8 @@ private:
         Driven next;
     };
 
-    // The clip that was shown last, and its slots, so that a playing clip is not looked up every frame. A copy
-    // starts without, as it would point into the other pose.
+    // The clip that was shown last, and its slots, so that a playing clip is not looked up every frame.
     struct LastShown {
-        LastShown() = default;
-        LastShown(const LastShown& /*other*/) {}
-        LastShown& operator=(const LastShown& /*other*/) {
-            clip = nullptr;
-            bound = nullptr;
-            return *this;
-        }
-        ~LastShown() = default;
-
         const AnimationClip* clip = nullptr;
         const std::vector<Slot*>* bound = nullptr;
     };
