@@ -24,6 +24,8 @@ public:
 
     // What frames are drawn with, while they are drawn; or null.
     Batcher* DrawingBatcher() const;
+    // Whether a scene is arriving whose texts are all wanted ahead at once, when it is first drawn.
+    bool IsSceneArriving() const { return sceneIsArriving; }
 
     // Of the last frame; all zero if it was not drawn. The driver's time includes showing the frame.
     const DrawStatistics& Statistics() const { return statistics; }

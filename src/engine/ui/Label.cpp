@@ -69,8 +69,9 @@ void Label::WantGlyphs(const Batcher* batcher, WantedGlyphs& wanted) {
 
 void Label::OnCreate() {
     Graphic::OnCreate();
+    // The texts of an arriving scene are wanted together as it is shown, once the scene before has let go of its own.
     const auto* renderer = Engine::Find<Renderer>();
-    Batcher* batcher = renderer != nullptr ? renderer->DrawingBatcher() : nullptr;
+    Batcher* batcher = renderer != nullptr && !renderer->IsSceneArriving() ? renderer->DrawingBatcher() : nullptr;
     if (batcher == nullptr) {
         return;
     }
