@@ -138,6 +138,27 @@ Waits:
     EXPECT_EQ(hurried.CurrentState(), "Done");
 }
 
+TEST_F(AnimationTest, AnAnimationStartedByAnotherWaitsForTheNextFrameAndOneStoppedIsNotAdvanced) {
+    auto& scene = Spawn(R"(
+children:
+  - {name: Cue, ClipPlayer: {playOnEnable: true, clip: {length: 1, events: [[0, Go]]}}}
+  - {name: Stopped, Animator: {controller: {states: {Slide: {clip: {tracks: {.: {x: [[0, 0], [1, 60, Linear]]}}}}}}}}
+  - {name: Started, active: false, ClipPlayer: {playOnEnable: true, clip: {tracks: {.: {x: [[0, 0], [1, 60, Linear]]}}}}}
+)");
+    Transform& stopped = *scene.GetTransform().Find("Stopped");
+    Transform& started = *scene.GetTransform().Find("Started");
+    owner.Listen(Get<ClipPlayer>(scene, "Cue").onEvent, [&] {
+        stopped.GetComponent<Animator>()->SetEnabled(false);
+        started.Object().SetActive(true);
+    });
+    RunFrames();
+    EXPECT_EQ(stopped.LocalPosition().x, 0);
+    EXPECT_EQ(started.LocalPosition().x, 0);
+    RunFrames();
+    EXPECT_EQ(stopped.LocalPosition().x, 0);
+    EXPECT_NEAR(started.LocalPosition().x, 1, 1e-4);
+}
+
 // A pose's bindings point into its own slots, so a copy or a move would write through the other.
 static_assert(!std::is_copy_constructible_v<Pose> && !std::is_move_constructible_v<Pose>);
 
