@@ -104,6 +104,61 @@ Animator:
     EXPECT_EQ(animator.CurrentState(), "Late");
 }
 
+TEST_F(AnimationTest, AStateWaitingForItsExitTimeLeavesOnTimeWhateverChangesMeanwhile) {
+    AddFile("data/waits.yaml", R"(
+Long: {type: AnimationClip, length: 1}
+Short: {type: AnimationClip, length: 0.4}
+Waits:
+  type: AnimatorController
+  parameters: {Mood: Int}
+  states:
+    Wait:
+      clip: waits/Long
+      transitions: [{to: Sulk, when: Mood > 1, exitTime: 0.5}, {to: Done, exitTime: 1}]
+    Sulk: {}
+    Done: {}
+)");
+    auto& moody = Spawn<Animator>("{name: Moody, Animator: {controller: waits/Waits}}");
+    RunFor(0.3F);
+    moody.SetInteger("Mood", 2);
+    RunFor(0.15F);
+    EXPECT_EQ(moody.CurrentState(), "Wait");
+    RunFor(0.1F);
+    EXPECT_EQ(moody.CurrentState(), "Sulk");
+
+    // A shorter clip brings the end nearer.
+    auto& hurried = Spawn<Animator>("{name: Hurried, Animator: {controller: waits/Waits}}");
+    RunFor(0.3F);
+    const auto overrides = std::make_shared<AnimatorOverrideController>(hurried.Controller());
+    overrides->Override("Long", &Content::Get().Load<AnimationClip>("waits/Short"));
+    hurried.SetOverrideController(overrides);
+    RunFor(0.05F);
+    EXPECT_EQ(hurried.CurrentState(), "Wait");
+    RunFor(0.1F);
+    EXPECT_EQ(hurried.CurrentState(), "Done");
+}
+
+TEST_F(AnimationTest, AnAnimationStartedByAnotherWaitsForTheNextFrameAndOneStoppedIsNotAdvanced) {
+    auto& scene = Spawn(R"(
+children:
+  - {name: Cue, ClipPlayer: {playOnEnable: true, clip: {length: 1, events: [[0, Go]]}}}
+  - {name: Stopped, Animator: {controller: {states: {Slide: {clip: {tracks: {.: {x: [[0, 0], [1, 60, Linear]]}}}}}}}}
+  - {name: Started, active: false, ClipPlayer: {playOnEnable: true, clip: {tracks: {.: {x: [[0, 0], [1, 60, Linear]]}}}}}
+)");
+    Transform& stopped = *scene.GetTransform().Find("Stopped");
+    Transform& started = *scene.GetTransform().Find("Started");
+    owner.Listen(Get<ClipPlayer>(scene, "Cue").onEvent, [&] {
+        stopped.GetComponent<Animator>()->SetEnabled(false);
+        started.Object().SetActive(true);
+    });
+    RunFrames();
+    EXPECT_EQ(stopped.LocalPosition().x, 0);
+    EXPECT_EQ(started.LocalPosition().x, 0);
+    RunFrames();
+    EXPECT_EQ(stopped.LocalPosition().x, 0);
+    EXPECT_NEAR(started.LocalPosition().x, 1, 1e-4);
+}
+
 // A pose's bindings point into its own slots, so a copy or a move would write through the other.
 static_assert(!std::is_copy_constructible_v<Pose> && !std::is_move_constructible_v<Pose>);
 

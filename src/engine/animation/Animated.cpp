@@ -9,6 +9,48 @@ constexpr double Tolerance = 1e-5;
 
 } // namespace
 
+// Advances every enabled animation once a frame, in the order they were enabled. It keeps them in one list rather
+// than as a handler each, as there are many and most have little to do. One that is enabled during a pass waits for
+// the next; one that is disabled leaves a hole, which the next pass closes.
+class Animated::Runner {
+public:
+    void Add(Animated& animated) {
+        animated.listed = static_cast<std::uint32_t>(list.size());
+        list.push_back(&animated);
+    }
+
+    void Remove(Animated& animated) {
+        if (const std::uint32_t index = std::exchange(animated.listed, Unlisted); index != Unlisted) {
+            list[index] = nullptr;
+        }
+    }
+
+private:
+    void Run() {
+        const std::size_t count = list.size();
+        std::uint32_t kept = 0;
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            Animated* animated = std::exchange(list[i], nullptr);
+            if (animated == nullptr) {
+                continue;
+            }
+            animated->listed = kept;
+            list[kept++] = animated;
+            if (i < count) {
+                Log::Guard([animated] { animated->Step(); });
+            }
+        }
+        list.resize(kept);
+    }
+
+    std::vector<Animated*> list;
+    Subscription phase = Engine::Phase(FramePhase::Animators).Subscribe([this] { Run(); });
+};
+
+Animated::~Animated() {
+    Unlist();
+}
+
 float Animated::Playhead::NormalizedTime() const {
     return clip != nullptr && clip->length > 0 ? static_cast<float>((time + Tolerance) / clip->length) : 1;
 }
@@ -30,12 +72,22 @@ void Animated::Describe(Fields& fields) {
 }
 
 void Animated::OnEnable() {
-    phase = Subscribe(Engine::Phase(FramePhase::Animators),
-                      [this] { Log::Guard([this] { Advance(Time::Delta(clock) * speed); }); });
+    Unlist();
+    Engine::Service<Runner>().Add(*this);
 }
 
 void Animated::OnDisable() {
-    phase.End();
+    Unlist();
+}
+
+void Animated::Unlist() {
+    if (auto* runner = Engine::Find<Runner>()) {
+        runner->Remove(*this);
+    }
+}
+
+void Animated::Step() {
+    Advance(Time::Delta(clock) * speed);
 }
 
 void Animated::RaiseEvents(Playhead& playhead) {

@@ -7,6 +7,8 @@
 // What a ClipPlayer and an Animator share: a clock, a place in the frame, and the events of their clips.
 class Animated : public Component {
 public:
+    ~Animated() override;
+
     void Describe(Fields& fields) override;
 
     void SetSpeed(float value) { speed = std::max(value, 0.0F); }
@@ -36,7 +38,15 @@ protected:
     void RaiseEvents(Playhead& playhead);
 
 private:
-    Subscription phase;
+    class Runner;
+
+    static constexpr std::uint32_t Unlisted = ~0U;
+
+    void Step();
+    void Unlist();
+
+    // The place in the runner's list, while enabled.
+    std::uint32_t listed = Unlisted;
     Clock clock = Clock::Game;
     float speed = 1;
 };

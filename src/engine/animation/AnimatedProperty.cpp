@@ -7,6 +7,8 @@
 
 namespace {
 
+using Member = PropertyAccess::Member;
+
 PropertyValue Pack(float value) {
     return {.parts = {value, 0, 0, 0}};
 }
@@ -31,61 +33,33 @@ PropertyValue Pack(Quat value) {
     return Pack(glm::mod(Math::EulerAngles(value) + 180.0F, 360.0F) - 180.0F);
 }
 
-template <class T>
-T Unpack(const PropertyValue& value) {
-    if constexpr (std::same_as<T, const Sprite*>) {
-        return value.sprite;
-    } else if constexpr (std::same_as<T, Color>) {
-        return {value.parts.x, value.parts.y, value.parts.z, value.parts.w};
-    } else if constexpr (std::same_as<T, Quat>) {
-        return Math::Euler(value.parts);
-    } else if constexpr (std::is_arithmetic_v<T>) {
-        return static_cast<T>(value.parts.x);
-    } else {
-        return T(value.parts);
-    }
+Color UnpackColor(const PropertyValue& value) {
+    return {value.parts.x, value.parts.y, value.parts.z, value.parts.w};
 }
 
-template <class Subject, class Get, class Set>
-PropertyAccess Methods(Subject* subject, Get get, Set set) {
+template <class Subject>
+PropertyAccess Access(Subject* subject, Member member) {
     if (subject == nullptr) {
         return {};
     }
-    using Value = std::remove_cvref_t<decltype((subject->*get)())>;
-    return {subject->GetLifetime(), [=] { return Pack((subject->*get)()); },
-            [=](const PropertyValue& value) { (subject->*set)(Unpack<Value>(value)); }};
+    return {.subject = subject->GetLifetime(), .member = member, .target = subject};
 }
 
-template <class Subject, class Value>
-PropertyAccess Member(Subject* subject, Value Subject::* member) {
-    if (subject == nullptr) {
-        return {};
-    }
-    return {subject->GetLifetime(), [=] { return Pack(subject->*member); },
-            [=](const PropertyValue& value) { subject->*member = Unpack<Value>(value); }};
-}
-
-PropertyAccess ColorOf(const Transform& transform) {
+PropertyAccess ColorOf(const Transform& transform, bool alphaOnly) {
     if (auto* graphic = transform.GetComponent<Graphic>()) {
-        return Methods(graphic, &Graphic::GetColor, &Graphic::SetColor);
+        return Access(graphic, alphaOnly ? Member::GraphicAlpha : Member::GraphicColor);
     }
     if (auto* renderer = transform.GetComponent<SpriteRenderer>()) {
-        return Member(renderer, &SpriteRenderer::color);
+        return Access(renderer, alphaOnly ? Member::RendererAlpha : Member::RendererColor);
     }
-    return Member(transform.GetComponent<SortingGroup>(), &SortingGroup::tint);
+    return Access(transform.GetComponent<SortingGroup>(), alphaOnly ? Member::GroupTintAlpha : Member::GroupTint);
 }
 
 PropertyAccess AlphaOf(const Transform& transform) {
     if (auto* group = transform.GetComponent<CanvasGroup>()) {
-        return Methods(group, &CanvasGroup::Alpha, &CanvasGroup::SetAlpha);
+        return Access(group, Member::GroupAlpha);
     }
-    const PropertyAccess color = ColorOf(transform);
-    const auto set = [color](const PropertyValue& alpha) {
-        PropertyValue value = color.get();
-        value.parts.w = alpha.parts.x;
-        color.set(value);
-    };
-    return {color.subject, [color] { return Pack(color.get().parts.w); }, set};
+    return ColorOf(transform, true);
 }
 
 } // namespace
@@ -94,27 +68,120 @@ PropertyAccess PropertyAccess::Of(Transform& transform, AnimatedProperty propert
     RectTransform* rect = transform.AsRect();
     switch (property) {
     case AnimatedProperty::Position:
-        return rect != nullptr ? Methods(rect, &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition)
-                               : Methods(&transform, &Transform::LocalPosition, &Transform::SetLocalPosition);
+        return rect != nullptr ? Access(rect, Member::AnchoredPosition) : Access(&transform, Member::LocalPosition);
     case AnimatedProperty::Rotation:
-        return Methods(&transform, &Transform::LocalRotation, &Transform::SetLocalRotation);
+        return Access(&transform, Member::Rotation);
     case AnimatedProperty::Scale:
-        return Methods(&transform, &Transform::LocalScale, &Transform::SetLocalScale);
+        return Access(&transform, Member::Scale);
     case AnimatedProperty::Size:
-        return Methods(rect, &RectTransform::SizeDelta, &RectTransform::SetSizeDelta);
+        return Access(rect, Member::Size);
     case AnimatedProperty::Color:
-        return ColorOf(transform);
+        return ColorOf(transform, false);
     case AnimatedProperty::Alpha:
         return AlphaOf(transform);
     case AnimatedProperty::Fill:
-        return Methods(transform.GetComponent<Image>(), &Image::FillAmount, &Image::SetFillAmount);
+        return Access(transform.GetComponent<Image>(), Member::Fill);
     case AnimatedProperty::Active:
-        return Methods(&transform.Object(), &SceneObject::ActiveSelf, &SceneObject::SetActive);
+        return Access(&transform.Object(), Member::Active);
     case AnimatedProperty::Sprite:
         if (auto* image = transform.GetComponent<Image>()) {
-            return Methods(image, &Image::GetSprite, &Image::SetSprite);
+            return Access(image, Member::ImageSprite);
         }
-        return Member(transform.GetComponent<SpriteRenderer>(), &SpriteRenderer::sprite);
+        return Access(transform.GetComponent<SpriteRenderer>(), Member::RendererSprite);
     }
     return {};
+}
+
+PropertyValue PropertyAccess::Get() const {
+    switch (member) {
+    case Member::LocalPosition:
+        return Pack(static_cast<const Transform*>(target)->LocalPosition());
+    case Member::AnchoredPosition:
+        return Pack(static_cast<const RectTransform*>(target)->AnchoredPosition());
+    case Member::Rotation:
+        return Pack(static_cast<const Transform*>(target)->LocalRotation());
+    case Member::Scale:
+        return Pack(static_cast<const Transform*>(target)->LocalScale());
+    case Member::Size:
+        return Pack(static_cast<const RectTransform*>(target)->SizeDelta());
+    case Member::GraphicColor:
+        return Pack(static_cast<const Graphic*>(target)->GetColor());
+    case Member::RendererColor:
+        return Pack(static_cast<const SpriteRenderer*>(target)->color);
+    case Member::GroupTint:
+        return Pack(static_cast<const SortingGroup*>(target)->tint);
+    case Member::GroupAlpha:
+        return Pack(static_cast<const CanvasGroup*>(target)->Alpha());
+    case Member::GraphicAlpha:
+        return Pack(static_cast<const Graphic*>(target)->GetColor().a);
+    case Member::RendererAlpha:
+        return Pack(static_cast<const SpriteRenderer*>(target)->color.a);
+    case Member::GroupTintAlpha:
+        return Pack(static_cast<const SortingGroup*>(target)->tint.a);
+    case Member::Fill:
+        return Pack(static_cast<const Image*>(target)->FillAmount());
+    case Member::Active:
+        return Pack(static_cast<const SceneObject*>(target)->ActiveSelf());
+    case Member::ImageSprite:
+        return Pack(static_cast<const Image*>(target)->GetSprite());
+    case Member::RendererSprite:
+        return Pack(static_cast<const SpriteRenderer*>(target)->sprite);
+    }
+    return {};
+}
+
+void PropertyAccess::Set(const PropertyValue& value) const {
+    const float first = value.parts.x;
+    switch (member) {
+    case Member::LocalPosition:
+        static_cast<Transform*>(target)->SetLocalPosition(Vec3(value.parts));
+        break;
+    case Member::AnchoredPosition:
+        static_cast<RectTransform*>(target)->SetAnchoredPosition(Vec2(value.parts));
+        break;
+    case Member::Rotation:
+        static_cast<Transform*>(target)->SetLocalRotation(Math::Euler(Vec3(value.parts)));
+        break;
+    case Member::Scale:
+        static_cast<Transform*>(target)->SetLocalScale(Vec3(value.parts));
+        break;
+    case Member::Size:
+        static_cast<RectTransform*>(target)->SetSizeDelta(Vec2(value.parts));
+        break;
+    case Member::GraphicColor:
+        static_cast<Graphic*>(target)->SetColor(UnpackColor(value));
+        break;
+    case Member::RendererColor:
+        static_cast<SpriteRenderer*>(target)->color = UnpackColor(value);
+        break;
+    case Member::GroupTint:
+        static_cast<SortingGroup*>(target)->tint = UnpackColor(value);
+        break;
+    case Member::GroupAlpha:
+        static_cast<CanvasGroup*>(target)->SetAlpha(first);
+        break;
+    case Member::GraphicAlpha: {
+        auto* graphic = static_cast<Graphic*>(target);
+        graphic->SetColor(graphic->GetColor().WithAlpha(first));
+        break;
+    }
+    case Member::RendererAlpha:
+        static_cast<SpriteRenderer*>(target)->color.a = first;
+        break;
+    case Member::GroupTintAlpha:
+        static_cast<SortingGroup*>(target)->tint.a = first;
+        break;
+    case Member::Fill:
+        static_cast<Image*>(target)->SetFillAmount(first);
+        break;
+    case Member::Active:
+        static_cast<SceneObject*>(target)->SetActive(first != 0);
+        break;
+    case Member::ImageSprite:
+        static_cast<Image*>(target)->SetSprite(value.sprite);
+        break;
+    case Member::RendererSprite:
+        static_cast<SpriteRenderer*>(target)->sprite = value.sprite;
+        break;
+    }
 }

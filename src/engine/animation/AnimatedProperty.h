@@ -3,7 +3,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 
-#include <functional>
+#include <cstdint>
 
 class Transform;
 struct Sprite;
@@ -19,12 +19,36 @@ struct PropertyValue {
     bool operator==(const PropertyValue&) const = default;
 };
 
-// Reads and writes one property of one object, for as long as `subject` lives.
+// Reads and writes one property of one object, for as long as `subject` lives. Animations do so for every animated
+// property in every frame, so it goes straight to the member that holds it.
 struct PropertyAccess {
+    // Where the value is kept, and so what `target` points at.
+    enum class Member : std::uint8_t {
+        LocalPosition,
+        AnchoredPosition,
+        Rotation,
+        Scale,
+        Size,
+        GraphicColor,
+        RendererColor,
+        GroupTint,
+        GroupAlpha,
+        GraphicAlpha,
+        RendererAlpha,
+        GroupTintAlpha,
+        Fill,
+        Active,
+        ImageSprite,
+        RendererSprite,
+    };
+
     // The subject is unset if the object has no such property.
     static PropertyAccess Of(Transform& transform, AnimatedProperty property);
 
+    PropertyValue Get() const;
+    void Set(const PropertyValue& value) const;
+
     Lifetime subject;
-    std::function<PropertyValue()> get;
-    std::function<void(const PropertyValue&)> set;
+    Member member = Member::LocalPosition;
+    void* target = nullptr;
 };

@@ -2,6 +2,8 @@
 
 #include "engine/content/Fields.h"
 
+#include <limits>
+
 void Animator::Describe(Fields& fields) {
     Animated::Describe(fields);
     const AnimatorController* authored = nullptr;
@@ -39,6 +41,7 @@ void Animator::UseController(const AnimatorController* value) {
 void Animator::SetFloat(std::string_view name, float value) {
     if (const auto index = controller != nullptr ? controller->FindParameter(name) : std::nullopt) {
         values[*index] = value;
+        ++valuesVersion;
     } else {
         Log::Error("The animator of {} has no parameter {}", Object().Path(), name);
     }
@@ -99,6 +102,7 @@ void Animator::OnDisable() {
     for (std::size_t i = 0; i < values.size(); ++i) {
         values[i] = IsTrigger({.parameter = i}) ? 0 : values[i];
     }
+    ++valuesVersion;
     for (Layer& layer : layers) {
         Enter(layer, 0);
     }
@@ -108,7 +112,9 @@ void Animator::Advance(float seconds) {
     for (std::size_t i = 0; i < layers.size() && IsActiveAndEnabled(); ++i) {
         Layer& layer = layers[i];
         // A state is left only in the frame after its end, so that its last pose and events are never skipped.
-        TakeDueTransition(layer, true);
+        if (layer.checkedValues != valuesVersion || layer.playhead.NormalizedTime() >= layer.dueAt) {
+            TakeDueTransition(layer, true);
+        }
         if (const AnimationClip* clip = ClipOf(layer, layer.state); clip != layer.playhead.clip) {
             layer.playhead.clip = clip;
             layer.settled = false;
@@ -153,21 +159,23 @@ const Animator::Transition* Animator::DueTransition(const Layer& layer) const {
 }
 
 bool Animator::IsDue(const Transition& transition, const Layer& layer) const {
-    const auto holds = [this](const AnimatorController::Condition& condition) {
-        const float value = values[condition.parameter];
-        switch (condition.test) {
-        case AnimatorController::Condition::Test::Equal:
-            return value == condition.value;
-        case AnimatorController::Condition::Test::Less:
-            return value < condition.value;
-        case AnimatorController::Condition::Test::Greater:
-            return value > condition.value;
-        default:
-            return value != condition.value;
-        }
-    };
     // Most transitions wait for a trigger that has not been set, which is the cheaper test.
-    return std::ranges::all_of(transition.conditions, holds) && layer.playhead.NormalizedTime() >= transition.exitTime;
+    return std::ranges::all_of(transition.conditions, [this](const auto& c) { return Holds(c); }) &&
+           layer.playhead.NormalizedTime() >= transition.exitTime;
+}
+
+bool Animator::Holds(const AnimatorController::Condition& condition) const {
+    const float value = values[condition.parameter];
+    switch (condition.test) {
+    case AnimatorController::Condition::Test::Equal:
+        return value == condition.value;
+    case AnimatorController::Condition::Test::Less:
+        return value < condition.value;
+    case AnimatorController::Condition::Test::Greater:
+        return value > condition.value;
+    default:
+        return value != condition.value;
+    }
 }
 
 bool Animator::IsTrigger(const AnimatorController::Condition& condition) const {
@@ -181,12 +189,30 @@ void Animator::TakeDueTransition(Layer& layer, bool mayFade) {
                 values[condition.parameter] = 0;
             }
         }
+        ++valuesVersion;
         Enter(layer, transition->to, mayFade ? transition->fade : 0);
+    } else {
+        layer.checkedValues = valuesVersion;
+        layer.dueAt = EarliestExit(layer);
     }
+}
+
+// Nothing is due, so every transition whose conditions hold waits for its exit time.
+float Animator::EarliestExit(const Layer& layer) const {
+    float earliest = std::numeric_limits<float>::infinity();
+    const auto consider = [&](const Transition& transition) {
+        if (std::ranges::all_of(transition.conditions, [this](const auto& c) { return Holds(c); })) {
+            earliest = std::min(earliest, transition.exitTime);
+        }
+    };
+    std::ranges::for_each(layer.authored->fromAnyState, consider);
+    std::ranges::for_each(layer.authored->states[layer.state].transitions, consider);
+    return earliest;
 }
 
 void Animator::Enter(Layer& layer, std::size_t state, float fade) {
     layer.state = state;
+    layer.checkedValues = Unchecked;
     layer.playhead = {.clip = ClipOf(layer, state)};
     layer.fade = fade;
     layer.settled = false;

@@ -53,8 +53,14 @@ private:
         float fade = 0;
         // The last pose of the state has been written.
         bool settled = false;
+        // The values that the last look for a due transition found nothing due with, and the normalised time at
+        // which a transition could come due with them. Until either changes, there is no need to look again.
+        std::uint64_t checkedValues = Unchecked;
+        float dueAt = 0;
         Pose pose;
     };
+
+    static constexpr std::uint64_t Unchecked = ~std::uint64_t{0};
 
     void Advance(float seconds) override;
     void UseController(const AnimatorController* value);
@@ -64,7 +70,9 @@ private:
 
     const Transition* DueTransition(const Layer& layer) const;
     bool IsDue(const Transition& transition, const Layer& layer) const;
+    bool Holds(const AnimatorController::Condition& condition) const;
     bool IsTrigger(const AnimatorController::Condition& condition) const;
+    float EarliestExit(const Layer& layer) const;
     void TakeDueTransition(Layer& layer, bool mayFade);
     void Enter(Layer& layer, std::size_t state, float fade = 0);
     void Show(Layer& layer);
@@ -72,5 +80,7 @@ private:
     const AnimatorController* controller = nullptr;
     std::shared_ptr<const AnimatorOverrideController> overrides;
     std::vector<float> values;
+    // Counts the changes to the values.
+    std::uint64_t valuesVersion = 0;
     std::deque<Layer> layers;
 };

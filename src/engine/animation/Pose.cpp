@@ -50,7 +50,7 @@ Pose::Slot* Pose::FindSlot(Transform* target, AnimatedProperty property) {
     if (!access.subject.IsSet()) {
         return nullptr;
     }
-    const Driven rest{.value = access.get()};
+    const Driven rest{.value = access.Get()};
     return &slots.emplace_back(target->GetLifetime(), property, access, rest.value, rest, rest, rest);
 }
 
@@ -114,11 +114,11 @@ void Pose::Write(Slot& slot, float weight) {
     PropertyValue value = slot.shown.value;
     // The angles of a rotation cannot be read back one by one.
     if (slot.property != AnimatedProperty::Rotation) {
-        const PropertyValue present = slot.access.get();
+        const PropertyValue present = slot.access.Get();
         value.parts = glm::mix(present.parts, value.parts, touched);
         if (value == present) {
             return;
         }
     }
-    slot.access.set(value);
+    slot.access.Set(value);
 }

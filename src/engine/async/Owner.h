@@ -46,11 +46,21 @@ protected:
 private:
     template <class Method, class Class, class... Args>
     void Call(Method Class::* method, Args&... args) {
-        Class& self = dynamic_cast<Class&>(*this);
+        Class& self = AsHandlerClass<Class>();
         if constexpr (std::is_invocable_v<decltype(method), Class&, Args&...>) {
             Run([&] { return (self.*method)(args...); });
         } else {
             Run([&] { return (self.*method)(); });
+        }
+    }
+
+    // A handler runs for every delivery, so the cast is checked only where the class is not simply derived.
+    template <class Class>
+    Class& AsHandlerClass() {
+        if constexpr (requires(Owner* owner) { static_cast<Class*>(owner); }) {
+            return static_cast<Class&>(*this);
+        } else {
+            return dynamic_cast<Class&>(*this);
         }
     }
 

@@ -61,14 +61,23 @@ public:
         const Delivery delivery(state);
         for (std::size_t i = 0, count = delivery.state->slots.size(); i < count; ++i) {
             if (Slot& slot = *delivery.state->slots[i]; slot.active) {
-                slot.handler(args...);
+                slot.Invoke(args...);
             }
         }
     }
 
 private:
+    // The handler lives in its slot, so that a delivery follows one pointer to reach it.
     struct Slot : Subscription::Link {
-        std::function<void(Args...)> handler;
+        virtual ~Slot() = default;
+        virtual void Invoke(Args... args) = 0;
+    };
+
+    template <class Handler>
+    struct HandlerSlot final : Slot {
+        explicit HandlerSlot(Handler handler) : handler(std::move(handler)) {}
+        void Invoke(Args... args) override { handler(std::forward<Args>(args)...); }
+        Handler handler;
     };
 
     struct State {
@@ -82,16 +91,15 @@ private:
         std::shared_ptr<State> state;
     };
 
-    Subscription Add(std::function<void(Args...)> handler) {
+    template <class Handler>
+    Subscription Add(Handler handler) {
         if (!state) {
             state = std::make_shared<State>();
         }
         if (state->deliveries == 0) {
             std::erase_if(state->slots, [](const auto& slot) { return !slot->active; });
         }
-        const auto& slot = state->slots.emplace_back(std::make_shared<Slot>());
-        slot->handler = std::move(handler);
-        return Subscription(slot);
+        return Subscription(state->slots.emplace_back(std::make_shared<HandlerSlot<Handler>>(std::move(handler))));
     }
 
     std::shared_ptr<State> state;
