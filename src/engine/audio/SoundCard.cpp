@@ -30,8 +30,9 @@ constexpr int ReservedVoices = 4;
 constexpr float WidestPan = 0.26F;
 
 // A stream's full queue holds well over a second, and every question to the mixer takes its lock, so a stream that
-// has all its pieces queued is looked at only this often, in seconds.
-constexpr double FeedInterval = 0.25;
+// has all its pieces queued is looked at only this often, in seconds: less than a piece lasts, so that one look seldom
+// finds more than one piece to replace.
+constexpr double FeedInterval = 0.1;
 
 bool IsLasting(const Playback& playback) {
     return playback.loop || playback.clip->Length() > LongestDecodedClip;
@@ -101,6 +102,9 @@ SoundCard::SoundCard(std::optional<int> loopbackRate)
 
 SoundCard::~SoundCard() {
     batches.clear();
+    for (Voice& voice : voices) {
+        voice.stream.reset();
+    }
     for (const Voice& voice : voices) {
         alDeleteSources(1, &voice.source);
         alDeleteBuffers(static_cast<ALsizei>(voice.streamBuffers.size()), voice.streamBuffers.data());
@@ -233,10 +237,13 @@ void SoundCard::Load(Voice& voice, const Playback& playback) {
     alSourcei(voice.source, AL_LOOPING, playback.loop && !streamed ? AL_TRUE : AL_FALSE);
     voice.awaitsClip = !streamed;
     voice.startSeconds = playback.Position();
-    voice.piecesQueued = 0;
     voice.feedDue = 0;
     if (streamed) {
-        voice.stream.emplace(clip.Path(), voice.startSeconds, playback.loop);
+        // The stream's thread fills the buffers, each while none of the source's queue holds it.
+        voice.stream.emplace(clip.Path(), voice.startSeconds, playback.loop,
+                             [buffers = voice.streamBuffers](std::size_t slot, const AudioSamples& piece) {
+                                 Fill(buffers.at(slot), piece);
+                             });
     }
 }
 
@@ -313,20 +320,19 @@ void SoundCard::Feed(Voice& voice) const {
     }
     AudioStream& stream = voice.stream.value();
     const bool silent = !StillSounds(voice);
+    // Buffers come back in the order in which they went, which is the order of the stream's slots.
     for (int spent = SourceValue(voice.source, AL_BUFFERS_PROCESSED); spent > 0; --spent) {
         ALuint buffer = 0;
         alSourceUnqueueBuffers(voice.source, 1, &buffer);
+        stream.Release();
     }
-    // Buffers come back in the order in which they went, so the next in turn is always free.
     int queued = SourceValue(voice.source, AL_BUFFERS_QUEUED);
     for (; queued < std::ssize(voice.streamBuffers); ++queued) {
-        const AudioSamples* piece = stream.Peek(waitsForDecoding);
-        if (piece == nullptr) {
+        const std::optional<std::size_t> slot = stream.Next(waitsForDecoding);
+        if (!slot) {
             break;
         }
-        const ALuint buffer = voice.streamBuffers[voice.piecesQueued++ % voice.streamBuffers.size()];
-        Fill(buffer, *piece);
-        stream.Pop();
+        const ALuint buffer = voice.streamBuffers.at(*slot);
         alSourceQueueBuffers(voice.source, 1, &buffer);
     }
     if (silent && queued > 0) {

@@ -57,8 +57,7 @@ private:
         float gain = -1;
         float angle = 0;
         std::optional<AudioStream> stream;
-        std::array<unsigned, 8> streamBuffers{};
-        std::size_t piecesQueued = 0;
+        std::array<unsigned, AudioStream::Slots> streamBuffers{};
         // When a stream that has all its pieces queued is next looked at, on the card's clock.
         double feedDue = 0;
     };
