@@ -29,9 +29,9 @@ constexpr int ReservedVoices = 4;
 // The angle, in radians, of a sound that is panned all the way. The speakers stand at about twice that.
 constexpr float WidestPan = 0.26F;
 
-// A stream's full queue holds well over a second, and every question to the mixer takes its lock, so a stream that
-// has all its pieces queued is looked at only this often, in seconds: less than a piece lasts, so that one look seldom
-// finds more than one piece to replace.
+// A stream's full queue holds well over a second, and every question to the mixer takes its lock, so a stream whose
+// queue is full, or nearly, is looked at only this often, in seconds: less than a piece lasts, so that one look seldom
+// finds more than one piece spent.
 constexpr double FeedInterval = 0.1;
 
 bool IsLasting(const Playback& playback) {
@@ -338,6 +338,8 @@ void SoundCard::Feed(Voice& voice) const {
     if (silent && queued > 0) {
         Start(voice);
     }
-    // One that is starting, waits for its decoder or has run dry is looked at again in the next frame.
-    voice.feedDue = voice.mayPlay && queued == std::ssize(voice.streamBuffers) ? Heard() + FeedInterval : 0;
+    // A queue short of the two pieces that the decoder may be working on still lasts for over a second. One that is
+    // starting, waits for its decoder or has run dry is looked at again in the next frame.
+    const bool full = queued + 2 >= std::ssize(voice.streamBuffers);
+    voice.feedDue = voice.mayPlay && full ? Heard() + FeedInterval : 0;
 }

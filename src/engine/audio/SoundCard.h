@@ -58,7 +58,7 @@ private:
         float angle = 0;
         std::optional<AudioStream> stream;
         std::array<unsigned, AudioStream::Slots> streamBuffers{};
-        // When a stream that has all its pieces queued is next looked at, on the card's clock.
+        // When a stream whose queue is full, or nearly, is next looked at, on the card's clock.
         double feedDue = 0;
     };
 
