@@ -35,8 +35,11 @@ std::optional<std::size_t> AudioStream::Next(bool wait) {
 }
 
 void AudioStream::Release() {
-    const std::scoped_lock lock(mutex);
-    ++released;
+    {
+        const std::scoped_lock lock(mutex);
+        ++released;
+    }
+    // Once the lock is let go, so that the decoder does not wake only to wait for it.
     changed.notify_all();
 }
 
