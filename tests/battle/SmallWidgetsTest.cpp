@@ -1,3 +1,4 @@
+#include "battle/presentation/FollowTargetUI.h"
 #include "battle/presentation/form/TurnObject.h"
 #include "battle/presentation/pages/PowerBar.h"
 #include "battle/presentation/queue/AbilityWidgets.h"
@@ -5,6 +6,7 @@
 #include "battle/rules/characters/HealthHandler.h"
 #include "battle/rules/characters/PlayerCharacter.h"
 #include "foundation/data/inventory/PlayerInventoryItemObject.h"
+#include "foundation/services/cameras/CameraFacade.h"
 #include "support/WorldTest.h"
 
 namespace {
@@ -62,6 +64,39 @@ TEST_F(SmallWidgetsTest, TheHerosStatusFollowsTheHealthWithoutLeavingItsPlace) {
     const Label& amount = At<Label>("Plate/Plate/Bar/Amount");
     EXPECT_EQ(amount.Text(), std::to_string(health.MaxHealth() - 3));
     EXPECT_NEAR(glm::distance(amount.GetTransform().Position(), place), 0, 0.01F);
+}
+
+// Whatever moved, the widget is over its place again in the next frame, and it keeps to the last one when that goes.
+TEST_F(SmallWidgetsTest, APinnedWidgetIsPutBackOverItsPlaceWhenEitherHasMoved) {
+    Open("{name: Pin, rect: {size: 10}, FollowTargetUI: {}}");
+    auto& pin = At<UI::Core::Character::FollowTargetUI>("Pin");
+    const Ref<SceneObject> place = &SceneObject::Create("Place", SceneManager::Get().Find("World")->Root());
+    pin.SetTarget(&place->GetTransform());
+    const Camera& camera = Service<Cameras::CameraFacade>().Camera();
+    const auto moves = {
+        std::pair<const char*, std::function<void()>>{"nothing", [] {}},
+        {"the place", [&] { place->GetTransform().SetPosition({1.5F, -0.5F, 0}); }},
+        {"the widget", [&] { pin.GetTransform().SetPosition({3, 4, 0}); }},
+        {"the place, which then goes",
+         [&] {
+             place->GetTransform().SetPosition({-1, 0.5F, 0});
+             place->Destroy();
+         }},
+        {"the widget, with its place gone", [&] { pin.GetTransform().SetPosition({5, 6, 0}); }},
+    };
+    Vec3 last;
+    for (const auto& [moved, move] : moves) {
+        SCOPED_TRACE(moved);
+        if (place) {
+            last = place->GetTransform().Position();
+        }
+        move();
+        if (place) {
+            last = place->GetTransform().Position();
+        }
+        game->Step();
+        EXPECT_LT(glm::distance(Vec2(pin.GetTransform().Position()), Vec2(camera.WorldToScreen(last))), 0.01F);
+    }
 }
 
 TEST_F(SmallWidgetsTest, InventoryLabelsFollowTheirFirstItemAndHideAtZeroOnceItHasChanged) {

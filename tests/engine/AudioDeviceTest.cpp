@@ -14,8 +14,8 @@
 
 namespace {
 
-// A mono WAV file of a 441 Hz tone that begins after some silence.
-std::string Tone(float seconds, float silence = 0) {
+// A mono WAV file of a 441 Hz tone that begins after some silence, and that grows louder by `growth` a second.
+std::string Tone(float seconds, float silence = 0, float growth = 0) {
     std::string bytes;
     const auto add = [&bytes](int value, int size) {
         for (int i = 0; i < size; ++i) {
@@ -32,7 +32,8 @@ std::string Tone(float seconds, float silence = 0) {
     bytes += "data";
     add(2 * frames, 4);
     for (int i = 0; i < frames; ++i) {
-        add(i < silence * 44100 ? 0 : static_cast<int>(20000 * std::sin(i * std::numbers::pi / 50)), 2);
+        const float loudness = 20000 * (1 + growth * static_cast<float>(i) / 44100);
+        add(i < silence * 44100 ? 0 : static_cast<int>(loudness * std::sin(i * std::numbers::pi / 50)), 2);
     }
     return bytes;
 }
@@ -41,8 +42,8 @@ class AudioDeviceTest : public testing::Test {
 protected:
     static constexpr float Quiet = 0.001F;
 
-    const AudioClip* Clip(float seconds, float silence = 0) {
-        return &clips.emplace_back(folder.Write(std::to_string(clips.size()) + ".wav", Tone(seconds, silence)));
+    const AudioClip* Clip(float seconds, float silence = 0, float growth = 0) {
+        return &clips.emplace_back(folder.Write(std::to_string(clips.size()) + ".wav", Tone(seconds, silence, growth)));
     }
 
     std::shared_ptr<Playback> Play(Playback settings) {
@@ -127,6 +128,19 @@ TEST_F(AudioDeviceTest, AStreamStartsPartWayAndLoopsWithoutAGap) {
     const float level = LevelAfter(0.1F);
     for (int frame = 0; frame < 250; ++frame) {
         ASSERT_NEAR(LevelAfter(0.02F), level, 0.01F) << frame;
+    }
+}
+
+// Pieces that were lost, repeated or swapped would show as a step in the swell.
+TEST_F(AudioDeviceTest, AStreamIsHeardInOrderWithNothingLostOrRepeated) {
+    Play({.clip = Clip(9, 0, -0.1F)});
+    float last = LevelAfter(0.1F);
+    ASSERT_GT(last, 0.2F);
+    for (int frame = 0; frame < 400; ++frame) {
+        const float level = LevelAfter(0.02F);
+        ASSERT_NEAR(level, last, 0.002F) << frame;
+        ASSERT_LE(level, last + 0.0005F) << frame;
+        last = level;
     }
 }
 

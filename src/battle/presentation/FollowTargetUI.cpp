@@ -6,7 +6,8 @@
 namespace UI::Core::Character {
 
 void FollowTargetUI::OnEnable() {
-    cameraMoved = Subscribe(Engine::Phase(FramePhase::Cameras), &FollowTargetUI::Follow);
+    // A lambda, since a method would cost a cast of the object in every frame.
+    cameraMoved = Subscribe(Engine::Phase(FramePhase::Cameras), [this] { Follow(); });
 }
 
 void FollowTargetUI::Follow() {
@@ -16,8 +17,13 @@ void FollowTargetUI::Follow() {
         Object().Destroy();
         return;
     }
-    if (worldPos) {
-        GetTransform().SetPosition(Vec3(Vec2(cameraFacade->Camera().WorldToScreen(*worldPos)), 0));
+    if (!worldPos) {
+        return;
+    }
+    // Most frames neither the target nor the camera has moved, and the widget is where it was put.
+    if (const Vec3 onScreen(Vec2(cameraFacade->Camera().WorldToScreen(*worldPos)), 0);
+        GetTransform().Position() != onScreen) {
+        GetTransform().SetPosition(onScreen);
     }
 }
 

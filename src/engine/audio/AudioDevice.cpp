@@ -54,14 +54,6 @@ void AudioDevice::Update() {
         card->Render(mix);
         onMixed.Raise(mix);
     }
-    if (card) {
-        for (const auto& playback : playbacks) {
-            if (playback->steer) {
-                playback->steer(*playback);
-            }
-        }
-    }
-
     for (const auto& playback : playbacks) {
         if (playback->HasEnded()) {
             if (card) {
@@ -72,7 +64,11 @@ void AudioDevice::Update() {
             if (begins) {
                 playback->beganAt = Now();
             }
-            if (card) {
+            // Only what is heard is steered: one that found no voice has nothing to be steered by.
+            if (card && card->MayHear(*playback, begins)) {
+                if (playback->steer) {
+                    playback->steer(*playback);
+                }
                 const float gain = playback->volume * std::pow(10.0F, Decibels(playback->volumeParameter) / 20);
                 // Written so that a gain that is not a number is silence too.
                 Log::Guard([&] { card->Sound(*playback, gain > 0 ? std::min(gain, 1.0F) : 0, begins); });

@@ -13,8 +13,8 @@ void AudioSamples::Read(AudioFile& file, std::size_t count) {
     values.resize(file.Read(values).size());
 }
 
-AudioStream::AudioStream(std::filesystem::path path, float startSeconds, bool loop)
-    : decoder([this, path = std::move(path), startSeconds, loop](const std::stop_token& stop) {
+AudioStream::AudioStream(std::filesystem::path path, float startSeconds, bool loop, Keep keep)
+    : keep(std::move(keep)), decoder([this, path = std::move(path), startSeconds, loop](const std::stop_token& stop) {
           try {
               Decode(stop, path, startSeconds, loop);
           } catch (const std::runtime_error&) { // NOLINT(bugprone-empty-catch)
@@ -25,15 +25,21 @@ AudioStream::AudioStream(std::filesystem::path path, float startSeconds, bool lo
           changed.notify_all();
       }) {}
 
-const AudioSamples* AudioStream::Peek(bool wait) {
+std::optional<std::size_t> AudioStream::Next(bool wait) {
     std::unique_lock lock(mutex);
-    changed.wait(lock, [&] { return made > taken || ended || !wait; });
-    return made > taken ? &pieces[taken % pieces.size()] : nullptr;
+    changed.wait(lock, [&] { return made > given || ended || !wait; });
+    if (made == given) {
+        return std::nullopt;
+    }
+    return given++ % Slots;
 }
 
-void AudioStream::Pop() {
-    const std::scoped_lock lock(mutex);
-    ++taken;
+void AudioStream::Release() {
+    {
+        const std::scoped_lock lock(mutex);
+        ++released;
+    }
+    // Once the lock is let go, so that the decoder does not wake only to wait for it.
     changed.notify_all();
 }
 
@@ -42,7 +48,6 @@ void AudioStream::Decode(const std::stop_token& stop, const std::filesystem::pat
     AudioFile file(path);
     file.Seek(startSeconds);
     while (!stop.stop_requested()) {
-        AudioSamples& piece = pieces[made % pieces.size()];
         piece.Read(file, PieceSamples);
         if (piece.values.empty() && loop) {
             file.Seek(0);
@@ -51,9 +56,16 @@ void AudioStream::Decode(const std::stop_token& stop, const std::filesystem::pat
         if (piece.values.empty()) {
             return;
         }
-        std::unique_lock lock(mutex);
+        {
+            std::unique_lock lock(mutex);
+            if (!changed.wait(lock, stop, [this] { return made - released < Slots; })) {
+                return;
+            }
+        }
+        // Outside the lock, as the slot is this thread's until the piece is counted as made.
+        keep(made % Slots, piece);
+        const std::scoped_lock lock(mutex);
         ++made;
         changed.notify_all();
-        changed.wait(lock, stop, [this] { return made - taken < pieces.size(); });
     }
 }

@@ -2,9 +2,10 @@
 
 #include "engine/audio/AudioFile.h"
 
-#include <array>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -18,23 +19,32 @@ struct AudioSamples {
     std::vector<float> values;
 };
 
-// Decodes a long sound on a thread of its own, a few pieces ahead of the one who plays it.
+// Decodes a long sound on a thread of its own, a few pieces ahead of the one who plays it. Each piece is handed to
+// `keep` on that thread with its slot, one of `Slots`, which no later piece takes until the player has released it.
 class AudioStream {
 public:
-    AudioStream(std::filesystem::path path, float startSeconds, bool loop);
+    static constexpr std::size_t Slots = 8;
 
-    // The next piece, which holds until Pop. Null at the end, and if it is not ready and the caller will not wait.
-    const AudioSamples* Peek(bool wait);
-    void Pop();
+    using Keep = std::function<void(std::size_t slot, const AudioSamples& piece)>;
+
+    AudioStream(std::filesystem::path path, float startSeconds, bool loop, Keep keep);
+
+    // The slot of the next piece that has been kept, which is then the player's. Nothing at the end, and if it is not
+    // ready and the caller will not wait.
+    std::optional<std::size_t> Next(bool wait);
+    // The player is done with the oldest piece that it was given, whose slot then takes another.
+    void Release();
 
 private:
     void Decode(const std::stop_token& stop, const std::filesystem::path& path, float startSeconds, bool loop);
 
-    std::array<AudioSamples, 8> pieces;
+    Keep keep;
+    AudioSamples piece;
     std::mutex mutex;
     std::condition_variable_any changed;
     std::size_t made = 0;
-    std::size_t taken = 0;
+    std::size_t given = 0;
+    std::size_t released = 0;
     bool ended = false;
     std::jthread decoder;
 };

@@ -10,6 +10,7 @@
 #include <AL/alext.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <stdexcept>
@@ -27,6 +28,11 @@ constexpr int ReservedVoices = 4;
 
 // The angle, in radians, of a sound that is panned all the way. The speakers stand at about twice that.
 constexpr float WidestPan = 0.26F;
+
+// A stream's full queue holds well over a second, and every question to the mixer takes its lock, so a stream whose
+// queue is full, or nearly, is looked at only this often, in seconds: less than a piece lasts, so that one look seldom
+// finds more than one piece spent.
+constexpr double FeedInterval = 0.1;
 
 bool IsLasting(const Playback& playback) {
     return playback.loop || playback.clip->Length() > LongestDecodedClip;
@@ -69,7 +75,7 @@ struct SoundCard::Output {
 };
 
 SoundCard::SoundCard(std::optional<int> loopbackRate)
-    : waitsForDecoding(loopbackRate.has_value()), output(std::make_unique<Output>()) {
+    : waitsForDecoding(loopbackRate.has_value()), loopbackRate(loopbackRate), output(std::make_unique<Output>()) {
     const MutedErrorStream muted;
     output->device.reset(loopbackRate ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr));
     if (!output->device) {
@@ -96,6 +102,9 @@ SoundCard::SoundCard(std::optional<int> loopbackRate)
 
 SoundCard::~SoundCard() {
     batches.clear();
+    for (Voice& voice : voices) {
+        voice.stream.reset();
+    }
     for (const Voice& voice : voices) {
         alDeleteSources(1, &voice.source);
         alDeleteBuffers(static_cast<ALsizei>(voice.streamBuffers.size()), voice.streamBuffers.data());
@@ -109,9 +118,13 @@ SoundCard::~SoundCard() {
     alcMakeContextCurrent(nullptr);
 }
 
+bool SoundCard::MayHear(const Playback& playback, bool begins) {
+    // Music and loops join in as soon as there is room; an effect that comes late is worse than none.
+    return VoiceOf(playback) != nullptr || ((begins || IsLasting(playback)) && playback.clip->Length() > 0);
+}
+
 void SoundCard::Sound(const Playback& playback, float gain, bool begins) {
     Voice* voice = VoiceOf(playback);
-    // Music and loops join in as soon as there is room; an effect that comes late is worse than none.
     const bool joins = voice == nullptr && (begins || IsLasting(playback)) && playback.clip->Length() > 0;
     if (joins) {
         voice = FreeVoice(playback);
@@ -148,7 +161,7 @@ void SoundCard::StartWaiting() {
         if (const ALuint buffer = Decoded(*voice.clip); buffer != 0) {
             alSourcei(voice.source, AL_BUFFER, static_cast<ALint>(buffer));
             alSourcef(voice.source, AL_SEC_OFFSET, voice.startSeconds);
-            alSourcePlay(voice.source);
+            Start(voice);
         } else {
             voice.awaitsClip = true;
         }
@@ -160,6 +173,7 @@ void SoundCard::Release(const Playback& playback) {
         if (playback.stopped) {
             alSourceStop(voice->source);
             voice->awaitsClip = false;
+            voice->mayPlay = false;
         }
         voice->playback = nullptr;
         voice->stream.reset();
@@ -169,7 +183,15 @@ void SoundCard::Release(const Playback& playback) {
 void SoundCard::Render(std::span<float> samples) {
     if (!samples.empty()) {
         alcRenderSamplesSOFT(output->device.get(), samples.data(), static_cast<ALCsizei>(samples.size() / 2));
+        framesMixed += static_cast<std::int64_t>(samples.size() / 2);
     }
+}
+
+double SoundCard::Heard() const {
+    if (loopbackRate) {
+        return static_cast<double>(framesMixed) / *loopbackRate;
+    }
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
 SoundCard::Voice* SoundCard::VoiceOf(const Playback& playback) {
@@ -182,8 +204,7 @@ SoundCard::Voice* SoundCard::FreeVoice(const Playback& playback) {
     int freeCount = 0;
     int copies = 0;
     for (Voice& voice : voices) {
-        if (voice.playback == nullptr && !voice.awaitsClip &&
-            SourceValue(voice.source, AL_SOURCE_STATE) != AL_PLAYING) {
+        if (voice.playback == nullptr && !voice.awaitsClip && !StillSounds(voice)) {
             free = &voice;
             ++freeCount;
         } else if (voice.clip == playback.clip) {
@@ -193,19 +214,36 @@ SoundCard::Voice* SoundCard::FreeVoice(const Playback& playback) {
     return copies < VoicesPerClip && (IsLasting(playback) || freeCount > ReservedVoices) ? free : nullptr;
 }
 
+bool SoundCard::StillSounds(Voice& voice) {
+    if (voice.mayPlay) {
+        voice.mayPlay = SourceValue(voice.source, AL_SOURCE_STATE) == AL_PLAYING;
+    }
+    return voice.mayPlay;
+}
+
+void SoundCard::Start(Voice& voice) {
+    alSourcePlay(voice.source);
+    voice.mayPlay = true;
+}
+
 void SoundCard::Load(Voice& voice, const Playback& playback) {
     const AudioClip& clip = *playback.clip;
     const bool streamed = clip.Length() > LongestDecodedClip;
     voice.playback = &playback;
     voice.clip = &clip;
     alSourceRewind(voice.source);
+    voice.mayPlay = false;
     alSourcei(voice.source, AL_BUFFER, 0);
     alSourcei(voice.source, AL_LOOPING, playback.loop && !streamed ? AL_TRUE : AL_FALSE);
     voice.awaitsClip = !streamed;
     voice.startSeconds = playback.Position();
-    voice.piecesQueued = 0;
+    voice.feedDue = 0;
     if (streamed) {
-        voice.stream.emplace(clip.Path(), voice.startSeconds, playback.loop);
+        // The stream's thread fills the buffers, each while none of the source's queue holds it.
+        voice.stream.emplace(clip.Path(), voice.startSeconds, playback.loop,
+                             [buffers = voice.streamBuffers](std::size_t slot, const AudioSamples& piece) {
+                                 Fill(buffers.at(slot), piece);
+                             });
     }
 }
 
@@ -277,25 +315,31 @@ unsigned SoundCard::Decoded(const AudioClip& clip) {
 }
 
 void SoundCard::Feed(Voice& voice) const {
+    if (Heard() < voice.feedDue) {
+        return;
+    }
     AudioStream& stream = voice.stream.value();
-    const bool silent = SourceValue(voice.source, AL_SOURCE_STATE) != AL_PLAYING;
+    const bool silent = !StillSounds(voice);
+    // Buffers come back in the order in which they went, which is the order of the stream's slots.
     for (int spent = SourceValue(voice.source, AL_BUFFERS_PROCESSED); spent > 0; --spent) {
         ALuint buffer = 0;
         alSourceUnqueueBuffers(voice.source, 1, &buffer);
+        stream.Release();
     }
-    // Buffers come back in the order in which they went, so the next in turn is always free.
     int queued = SourceValue(voice.source, AL_BUFFERS_QUEUED);
     for (; queued < std::ssize(voice.streamBuffers); ++queued) {
-        const AudioSamples* piece = stream.Peek(waitsForDecoding);
-        if (piece == nullptr) {
+        const std::optional<std::size_t> slot = stream.Next(waitsForDecoding);
+        if (!slot) {
             break;
         }
-        const ALuint buffer = voice.streamBuffers[voice.piecesQueued++ % voice.streamBuffers.size()];
-        Fill(buffer, *piece);
-        stream.Pop();
+        const ALuint buffer = voice.streamBuffers.at(*slot);
         alSourceQueueBuffers(voice.source, 1, &buffer);
     }
     if (silent && queued > 0) {
-        alSourcePlay(voice.source);
+        Start(voice);
     }
+    // A queue short of the two pieces that the decoder may be working on still lasts for over a second. One that is
+    // starting, waits for its decoder or has run dry is looked at again in the next frame.
+    const bool full = queued + 2 >= std::ssize(voice.streamBuffers);
+    voice.feedDue = voice.mayPlay && full ? Heard() + FeedInterval : 0;
 }

@@ -4,6 +4,7 @@
 #include "engine/audio/Playback.h"
 
 #include <array>
+#include <cstdint>
 #include <future>
 #include <optional>
 #include <span>
@@ -22,7 +23,10 @@ public:
     SoundCard(const SoundCard&) = delete;
     SoundCard& operator=(const SoundCard&) = delete;
 
-    // Called on every frame of a playback.
+    // Whether the playback has a voice, or may be given one in this frame.
+    bool MayHear(const Playback& playback, bool begins);
+
+    // Called on every frame of a playback that may be heard.
     void Sound(const Playback& playback, float gain, bool begins);
 
     // Starts decoding clips that may soon be played, except those to be streamed.
@@ -45,13 +49,17 @@ private:
         const Playback* playback = nullptr;
         const AudioClip* clip = nullptr;
         bool awaitsClip = false;
+        // False once the source has been seen silent, or made so, since it was last started: it stays so until it is
+        // started again, so asking the mixer again would tell nothing new.
+        bool mayPlay = false;
         float startSeconds = 0;
         // As last given to the source, which is told only of changes.
         float gain = -1;
         float angle = 0;
         std::optional<AudioStream> stream;
-        std::array<unsigned, 8> streamBuffers{};
-        std::size_t piecesQueued = 0;
+        std::array<unsigned, AudioStream::Slots> streamBuffers{};
+        // When a stream whose queue is full, or nearly, is next looked at, on the card's clock.
+        double feedDue = 0;
     };
 
     // The decoding thread fills the buffer too.
@@ -68,15 +76,21 @@ private:
 
     Voice* VoiceOf(const Playback& playback);
     Voice* FreeVoice(const Playback& playback);
+    static bool StillSounds(Voice& voice);
     static void Load(Voice& voice, const Playback& playback);
+    // Seconds of sound that the output has taken: those mixed so far for a loopback, the steady clock's otherwise.
+    double Heard() const;
     // Zero until the clip is ready.
     unsigned Decoded(const AudioClip& clip);
     void Feed(Voice& voice) const;
+    static void Start(Voice& voice);
     // Takes in what preparing has found.
     void Harvest();
     static Filled DecodeAndFill(const std::filesystem::path& path);
 
     bool waitsForDecoding;
+    std::optional<int> loopbackRate;
+    std::int64_t framesMixed = 0;
     std::unique_ptr<Output> output;
     std::array<Voice, 32> voices;
     std::unordered_map<const AudioClip*, DecodedClip> decoded;

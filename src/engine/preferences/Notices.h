@@ -10,6 +10,8 @@ public:
     // Also logs the text as a warning. A text that is still waiting is not queued again.
     void Post(std::string text);
 
+    bool IsEmpty() const { return waiting.empty(); }
+
     // Removes and returns the oldest notice.
     std::optional<std::string> Take();
 

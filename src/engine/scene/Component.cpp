@@ -12,7 +12,13 @@ Component::~Component() {
 }
 
 void Component::SetEnabled(bool value) {
-    if (enabled != value) {
+    if (enabled == value) {
+        // Everything else that Sync() follows brings the component in line as it changes. Only one on an active object
+        // that has not been created yet still has a hook to run.
+        if (created || !object->ActiveInHierarchy()) {
+            return;
+        }
+    } else {
         GetTransform().MarkHierarchyChanged();
     }
     enabled = value;

@@ -15,10 +15,12 @@ void NoticeCard::OnCreate() {
 }
 
 void NoticeCard::OnUpdate() {
-    if (card->IsVisible()) {
+    // Asked first, as it is cheaper to tell than whether the card shows.
+    auto& notices = Engine::Service<Notices>();
+    if (notices.IsEmpty() || card->IsVisible()) {
         return;
     }
-    if (const std::optional<std::string> notice = Engine::Service<Notices>().Take()) {
+    if (const std::optional<std::string> notice = notices.Take()) {
         message->SetText(*notice);
         card->SetVisibility(true, false);
     }

@@ -63,6 +63,12 @@ void ScrollRect::OnLateUpdate() {
     constexpr float SpringRate = 12;
     constexpr float SpeedSmoothing = 10;
 
+    // A view that scrolls along neither axis and shows no bars has nothing to move or to show while it is still.
+    if (!horizontal && !vertical && !scrollbars[0] && !scrollbars[1] && !dragging && velocity == Vec2(0)) {
+        lastPosition = content->AnchoredPosition();
+        return;
+    }
+
     const float step = Time::Delta(Clock::Real);
     if (dragging && step > 0) {
         velocity = Math::Lerp(velocity, (content->AnchoredPosition() - lastPosition) / step, step * SpeedSmoothing);
