@@ -98,6 +98,13 @@ private:
 
     enum class Layer { Shadow, Outline, Face };
 
+    // Where a glyph's picture lay in the atlas.
+    struct Place {
+        unsigned ownTexture = 0;
+        Rect uv;
+        bool isBackdrop = false;
+    };
+
     // One character of one layer as it was last given to the batcher: a glyph, or an inline sprite.
     struct KeptCharacter {
         std::size_t character = 0;
@@ -108,7 +115,7 @@ private:
         Rect exact;
         Rect cell;
         // Where the glyph's picture lay in the atlas when its uvs were worked out.
-        AtlasRegion region;
+        Place place;
         bool isPlaced = false;
         bool grown = false;
         std::size_t firstVertex = 0;
@@ -116,7 +123,8 @@ private:
         std::array<Vec2, 4> corners;
     };
 
-    // A stretch of one layer that goes to the batcher in one piece while its glyphs share their texture.
+    // A stretch of one layer that goes to the batcher in one piece while its glyphs share their texture, or an inline
+    // sprite on its own.
     struct KeptRun {
         Layer layer = Layer::Face;
         std::size_t begin = 0;
@@ -124,6 +132,11 @@ private:
         std::size_t firstVertex = 0;
         std::size_t firstIndex = 0;
         std::size_t indexCount = 0;
+        bool isSprite = false;
+        const Sprite* sprite = nullptr;
+        // The texture of its first glyph as last looked up.
+        unsigned ownTexture = 0;
+        bool isBackdrop = false;
         // Whether its glyphs are all on one texture.
         bool isOnePiece = true;
         KeptTriangles triangles;
