@@ -108,7 +108,18 @@ void TextLayout::SetText(std::string_view text, const TextFormat& textFormat, co
     vertices.clear();
     indices.clear();
     isFitted = false;
+    arranged.reset();
     ++layoutVersion;
+}
+
+void TextLayout::SetColor(Color color) {
+    if (color != format.color) {
+        format.color = color;
+        vertices.clear();
+        indices.clear();
+        arranged.reset();
+        ++layoutVersion;
+    }
 }
 
 TextLayout::Shape TextLayout::ShapeOf(const MarkedCharacter& character) const {
@@ -134,6 +145,7 @@ Vec2 TextLayout::Measure(float width) {
 }
 
 Vec2 TextLayout::BreakLines(float size, float width) {
+    arranged.reset();
     lines.clear();
     brokeWord = false;
     float widest = 0;
@@ -181,6 +193,9 @@ void TextLayout::Fit(Vec2 room, const TextOptions& options) {
 }
 
 void TextLayout::Arrange(const Rect& rect, const TextOptions& options) {
+    if (arranged && arranged->first == rect && arranged->second == options) {
+        return;
+    }
     Fit(rect.size, options);
     isFitted = true;
     vertices.clear();
@@ -213,6 +228,7 @@ void TextLayout::Arrange(const Rect& rect, const TextOptions& options) {
         }
         baseline -= step;
     }
+    arranged.emplace(rect, options);
 }
 
 void TextLayout::WantGlyphs(const Batcher* batcher, Vec2 room, const TextOptions& options, float pixelScale,

@@ -5,6 +5,7 @@
 #include "engine/render/Markup.h"
 
 #include <limits>
+#include <optional>
 #include <unordered_set>
 
 enum class TextAlignment { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
@@ -25,6 +26,8 @@ struct TextFormat {
 
 // How a text is fitted into its rectangle.
 struct TextOptions {
+    bool operator==(const TextOptions&) const = default;
+
     TextAlignment alignment = TextAlignment::Center;
     bool wrap = true;
     // Above zero, a text that does not fit shrinks until it does, but not below this size.
@@ -44,11 +47,13 @@ class TextLayout {
 public:
     // Without a sheet the text is plain.
     void SetText(std::string_view text, const TextFormat& textFormat, const MarkupSheet* sheet = nullptr);
+    // The same as setting the text again in another colour, without reading it again.
+    void SetColor(Color color);
 
     // The size that the text takes at its full font size when wrapped to a width.
     Vec2 Measure(float width = std::numeric_limits<float>::infinity());
 
-    // Sets the text in a rectangle, y up, and makes its mesh.
+    // Sets the text in a rectangle, y up, and makes its mesh; unless it is set there so already.
     void Arrange(const Rect& rect, const TextOptions& options = {});
 
     // One quad for each character that leaves a mark, in reading order. A vertex's uv names its character and corner.
@@ -189,6 +194,8 @@ private:
     float fittedSize = 0;
     // Whether fittedSize is that of the text as it was last set.
     bool isFitted = false;
+    // Where and how the text as it was last set is arranged, while the lines and the mesh are those made there.
+    std::optional<std::pair<Rect, TextOptions>> arranged;
     bool brokeWord = false;
     // Counts the changes of the text, its look and its arrangement.
     std::uint64_t layoutVersion = 1;
