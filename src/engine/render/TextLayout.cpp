@@ -84,8 +84,8 @@ AtlasRegion GlyphRegion(Batcher& batcher, Font& font, const Glyph& glyph, const 
 }
 
 // A region whose uvs are already in the atlas.
-AtlasRegion Placed(const AtlasRegion& region) {
-    return {.ownTexture = region.ownTexture, .uv = {{0, 0}, {1, 1}}, .isBackdrop = region.isBackdrop};
+AtlasRegion Placed(unsigned ownTexture, bool isBackdrop) {
+    return {.ownTexture = ownTexture, .uv = {{0, 0}, {1, 1}}, .isBackdrop = isBackdrop};
 }
 
 } // namespace
@@ -108,7 +108,18 @@ void TextLayout::SetText(std::string_view text, const TextFormat& textFormat, co
     vertices.clear();
     indices.clear();
     isFitted = false;
+    arranged.reset();
     ++layoutVersion;
+}
+
+void TextLayout::SetColor(Color color) {
+    if (color != format.color) {
+        format.color = color;
+        vertices.clear();
+        indices.clear();
+        arranged.reset();
+        ++layoutVersion;
+    }
 }
 
 TextLayout::Shape TextLayout::ShapeOf(const MarkedCharacter& character) const {
@@ -134,6 +145,7 @@ Vec2 TextLayout::Measure(float width) {
 }
 
 Vec2 TextLayout::BreakLines(float size, float width) {
+    arranged.reset();
     lines.clear();
     brokeWord = false;
     float widest = 0;
@@ -181,6 +193,9 @@ void TextLayout::Fit(Vec2 room, const TextOptions& options) {
 }
 
 void TextLayout::Arrange(const Rect& rect, const TextOptions& options) {
+    if (arranged && arranged->first == rect && arranged->second == options) {
+        return;
+    }
     Fit(rect.size, options);
     isFitted = true;
     vertices.clear();
@@ -213,6 +228,7 @@ void TextLayout::Arrange(const Rect& rect, const TextOptions& options) {
         }
         baseline -= step;
     }
+    arranged.emplace(rect, options);
 }
 
 void TextLayout::WantGlyphs(const Batcher* batcher, Vec2 room, const TextOptions& options, float pixelScale,
@@ -309,15 +325,15 @@ void TextLayout::Draw(Batcher& batcher, std::span<const Vertex> mesh, std::span<
     const int clears = batcher.AtlasClears();
     const bool mayHaveMoved = clears != kept.atlasClears || frame >= kept.nextLookUp;
     const std::span<const Vertex> keptVertices = kept.vertices;
+    // While nothing may have moved, a run is drawn from what it holds itself, without a look at its characters.
     for (KeptRun& run : std::span(kept.runs).first(kept.runCount)) {
         const DrawState layerState = LayerState(state, run.layer);
-        const std::span<KeptCharacter> shown = std::span(kept.characters).subspan(run.begin, run.end - run.begin);
-        if (const KeptCharacter& first = shown.front(); first.isSprite) {
-            batcher.Draw(keptVertices.subspan(first.firstVertex, 4), std::span(QuadIndices).first(first.count),
-                         first.sprite, layerState);
+        if (run.isSprite) {
+            batcher.Draw(keptVertices.subspan(run.firstVertex, 4), std::span(QuadIndices).first(run.indexCount),
+                         run.sprite, layerState);
             continue;
         }
-        const AtlasRegion& region = shown.front().region;
+        const std::span<KeptCharacter> shown = std::span(kept.characters).subspan(run.begin, run.end - run.begin);
         if (mayHaveMoved) {
             // A glyph that has to be painted may empty the atlas, and so move those looked up before it.
             for (bool moved = true; moved;) {
@@ -326,20 +342,22 @@ void TextLayout::Draw(Batcher& batcher, std::span<const Vertex> mesh, std::span<
                     moved = Refresh(batcher, character) || moved;
                 }
             }
-            run.isOnePiece = std::ranges::all_of(shown, [&region](const KeptCharacter& character) {
-                return character.region.ownTexture == region.ownTexture &&
-                       character.region.isBackdrop == region.isBackdrop;
+            const Place& first = shown.front().place;
+            run.ownTexture = first.ownTexture;
+            run.isBackdrop = first.isBackdrop;
+            run.isOnePiece = std::ranges::all_of(shown, [&first](const KeptCharacter& character) {
+                return character.place.ownTexture == first.ownTexture && character.place.isBackdrop == first.isBackdrop;
             });
         }
         if (run.isOnePiece) {
             batcher.Draw(keptVertices.subspan(run.firstVertex, 4 * shown.size()),
-                         std::span(kept.indices).subspan(run.firstIndex, run.indexCount), Placed(region), layerState,
-                         run.triangles, kept.uvVersion);
+                         std::span(kept.indices).subspan(run.firstIndex, run.indexCount),
+                         Placed(run.ownTexture, run.isBackdrop), layerState, run.triangles, kept.uvVersion);
             continue;
         }
         for (const KeptCharacter& character : shown) {
             batcher.Draw(keptVertices.subspan(character.firstVertex, 4), std::span(QuadIndices).first(character.count),
-                         Placed(character.region), layerState);
+                         Placed(character.place.ownTexture, character.place.isBackdrop), layerState);
         }
     }
     if (mayHaveMoved) {
@@ -413,7 +431,9 @@ void TextLayout::Keep(std::span<const Vertex> mesh, std::span<const VertexIndex>
                 fresh.begin = fresh.end = kept.characters.size();
                 fresh.firstVertex = entry.firstVertex;
                 fresh.firstIndex = kept.indices.size();
-                fresh.indexCount = 0;
+                fresh.indexCount = entry.isSprite ? count : 0;
+                fresh.isSprite = entry.isSprite;
+                fresh.sprite = entry.sprite;
                 fresh.isOnePiece = true;
                 fresh.triangles.version = 0;
             }
@@ -436,11 +456,11 @@ bool TextLayout::Refresh(Batcher& batcher, KeptCharacter& character) {
     const GlyphCell cell{character.exact, character.cell, character.key};
     const AtlasRegion& region =
         PaintedRegion(batcher, *shape.font, *shape.glyph, cell, kept.pixelSize, format.outline, character.grown);
-    if (character.isPlaced && region.uv == character.region.uv && region.ownTexture == character.region.ownTexture &&
-        region.isBackdrop == character.region.isBackdrop) {
+    if (character.isPlaced && region.uv == character.place.uv && region.ownTexture == character.place.ownTexture &&
+        region.isBackdrop == character.place.isBackdrop) {
         return false;
     }
-    character.region = {.ownTexture = region.ownTexture, .uv = region.uv, .isBackdrop = region.isBackdrop};
+    character.place = {.ownTexture = region.ownTexture, .uv = region.uv, .isBackdrop = region.isBackdrop};
     character.isPlaced = true;
     ++kept.uvVersion;
     const Rect uv = BoxWithin(region.uv, cell);

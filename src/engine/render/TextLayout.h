@@ -5,6 +5,7 @@
 #include "engine/render/Markup.h"
 
 #include <limits>
+#include <optional>
 #include <unordered_set>
 
 enum class TextAlignment { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
@@ -25,6 +26,8 @@ struct TextFormat {
 
 // How a text is fitted into its rectangle.
 struct TextOptions {
+    bool operator==(const TextOptions&) const = default;
+
     TextAlignment alignment = TextAlignment::Center;
     bool wrap = true;
     // Above zero, a text that does not fit shrinks until it does, but not below this size.
@@ -44,11 +47,13 @@ class TextLayout {
 public:
     // Without a sheet the text is plain.
     void SetText(std::string_view text, const TextFormat& textFormat, const MarkupSheet* sheet = nullptr);
+    // The same as setting the text again in another colour, without reading it again.
+    void SetColor(Color color);
 
     // The size that the text takes at its full font size when wrapped to a width.
     Vec2 Measure(float width = std::numeric_limits<float>::infinity());
 
-    // Sets the text in a rectangle, y up, and makes its mesh.
+    // Sets the text in a rectangle, y up, and makes its mesh; unless it is set there so already.
     void Arrange(const Rect& rect, const TextOptions& options = {});
 
     // One quad for each character that leaves a mark, in reading order. A vertex's uv names its character and corner.
@@ -98,6 +103,13 @@ private:
 
     enum class Layer { Shadow, Outline, Face };
 
+    // Where a glyph's picture lay in the atlas.
+    struct Place {
+        unsigned ownTexture = 0;
+        Rect uv;
+        bool isBackdrop = false;
+    };
+
     // One character of one layer as it was last given to the batcher: a glyph, or an inline sprite.
     struct KeptCharacter {
         std::size_t character = 0;
@@ -108,7 +120,7 @@ private:
         Rect exact;
         Rect cell;
         // Where the glyph's picture lay in the atlas when its uvs were worked out.
-        AtlasRegion region;
+        Place place;
         bool isPlaced = false;
         bool grown = false;
         std::size_t firstVertex = 0;
@@ -116,7 +128,8 @@ private:
         std::array<Vec2, 4> corners;
     };
 
-    // A stretch of one layer that goes to the batcher in one piece while its glyphs share their texture.
+    // A stretch of one layer that goes to the batcher in one piece while its glyphs share their texture, or an inline
+    // sprite on its own.
     struct KeptRun {
         Layer layer = Layer::Face;
         std::size_t begin = 0;
@@ -124,6 +137,11 @@ private:
         std::size_t firstVertex = 0;
         std::size_t firstIndex = 0;
         std::size_t indexCount = 0;
+        bool isSprite = false;
+        const Sprite* sprite = nullptr;
+        // The texture of its first glyph as last looked up.
+        unsigned ownTexture = 0;
+        bool isBackdrop = false;
         // Whether its glyphs are all on one texture.
         bool isOnePiece = true;
         KeptTriangles triangles;
@@ -176,6 +194,8 @@ private:
     float fittedSize = 0;
     // Whether fittedSize is that of the text as it was last set.
     bool isFitted = false;
+    // Where and how the text as it was last set is arranged, while the lines and the mesh are those made there.
+    std::optional<std::pair<Rect, TextOptions>> arranged;
     bool brokeWord = false;
     // Counts the changes of the text, its look and its arrangement.
     std::uint64_t layoutVersion = 1;

@@ -85,5 +85,6 @@ void RectTransform::Refresh() {
             Log::Guard([&component] { component.OnRectChanged(); });
         }
     }
-    NotifyParent();
+    // A new size changes nothing that is worked out from the hierarchy, such as what a canvas draws.
+    TellParent();
 }

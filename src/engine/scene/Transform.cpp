@@ -161,6 +161,13 @@ void Transform::NotifyParent() const {
         return;
     }
     parent->MarkHierarchyChanged();
+    TellParent();
+}
+
+void Transform::TellParent() const {
+    if (parent == nullptr) {
+        return;
+    }
     // By index, because a hook may add components.
     const SceneObject& above = parent->Object();
     for (std::size_t i = 0; i < above.Components().size(); ++i) {

@@ -65,7 +65,10 @@ private:
 
     void Link(Transform& newParent);
     void Unlink();
+    // Marks the hierarchy as changed at the parent and above, and tells the parent's components.
     void NotifyParent() const;
+    // Only tells them, of a change that leaves the hierarchy as it was.
+    void TellParent() const;
     void Invalidate();
 
     Vec3 localPosition;

@@ -146,29 +146,43 @@ void Canvas::Draw(Batcher& batcher) const {
     if (drawnVersion != GetTransform().HierarchyVersion()) {
         ListDrawn();
     }
+    if (above->alpha <= 0) {
+        return;
+    }
+    // Only groups and masks are opened: below anything else the alpha is that of the group above.
     open.clear();
+    float alpha = above->alpha;
     const auto closeBefore = [&](std::size_t index) {
         for (; !open.empty() && open.back().end <= index; open.pop_back()) {
             if (open.back().masks) {
                 batcher.PopMask();
             }
         }
+        alpha = open.empty() ? above->alpha : open.back().alpha;
     };
     for (std::size_t i = 0; i < drawn.size();) {
-        closeBefore(i);
+        if (!open.empty() && open.back().end <= i) {
+            closeBefore(i);
+        }
         const Drawn& node = drawn[i];
-        const float alpha = (open.empty() ? above->alpha : open.back().alpha) * (node.group ? node.group->Alpha() : 1);
-        if (alpha <= 0) {
+        if (node.group == nullptr && node.mask == nullptr) {
+            node.graphic->Draw(batcher, alpha);
+            ++i;
+            continue;
+        }
+        const float own = alpha * (node.group != nullptr ? node.group->Alpha() : 1);
+        if (own <= 0) {
             i = node.end;
             continue;
         }
         if (node.graphic != nullptr && (node.mask == nullptr || node.mask->ShowsGraphic())) {
-            node.graphic->Draw(batcher, alpha);
+            node.graphic->Draw(batcher, own);
         }
         if (node.mask != nullptr) {
             node.mask->Push(batcher);
         }
-        open.push_back({node.end, alpha, node.mask != nullptr});
+        open.push_back({node.end, own, node.mask != nullptr});
+        alpha = own;
         ++i;
     }
     closeBefore(drawn.size());
@@ -176,15 +190,22 @@ void Canvas::Draw(Batcher& batcher) const {
 
 void Canvas::ListDrawn() const {
     drawn.clear();
+    // An object with none of these leaves what is below it as it would be without it, and is not listed.
     const auto list = [this](const auto& self, RectTransform& rect) -> void {
+        const RectTransform::Parts& parts = rect.parts;
+        const bool listed = parts.group != nullptr || parts.graphic != nullptr || parts.mask != nullptr;
         const std::size_t index = drawn.size();
-        drawn.push_back({rect.parts.group, rect.parts.graphic, rect.parts.mask, 0});
+        if (listed) {
+            drawn.push_back({parts.group, parts.graphic, parts.mask, 0});
+        }
         for (Transform* child : rect.Children()) {
             if (RectTransform* childRect = InCanvas(*child)) {
                 self(self, *childRect);
             }
         }
-        drawn[index].end = static_cast<std::uint32_t>(drawn.size());
+        if (listed) {
+            drawn[index].end = static_cast<std::uint32_t>(drawn.size());
+        }
     };
     list(list, GetRectTransform());
     // Room to grow, so that a frame that adds a few objects does not allocate.

@@ -96,9 +96,12 @@ void Label::Submit(Batcher& batcher, std::span<const Vertex> vertices, std::span
 }
 
 void Label::Typeset() {
-    if (!std::exchange(isTypeset, true) || format.color != GetColor()) {
+    if (!std::exchange(isTypeset, true)) {
         format.color = GetColor();
         layout.SetText(text, format, Sheet());
+    } else if (format.color != GetColor()) {
+        format.color = GetColor();
+        layout.SetColor(format.color);
     }
 }
 

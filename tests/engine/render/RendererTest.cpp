@@ -272,6 +272,23 @@ TEST_F(RendererTest, ACanvasDrawsWhatItsHierarchyHoldsNow) {
     EXPECT_TRUE(shows(Color::Black()));
 }
 
+// Objects that draw, fade or clip nothing sit between those that do; a fade or a clip still ends where its object does.
+TEST_F(RendererTest, AGroupsFadeAndAMasksClipEndWithTheirObjectHoweverDeepTheyLie) {
+    Spawn(R"({rect: stretch, Canvas: {}, children: [{rect: stretch, children: [
+        {rect: {pos: [-500, 0], size: 900}, CanvasGroup: {alpha: 0.5}, children: [
+            {rect: stretch, children: [{rect: stretch, Image: {color: '#FF0000'}}]}]},
+        {rect: {pos: [500, 0], size: 900}, Mask: {}, children: [
+            {rect: stretch, children: [{rect: {size: 4000}, Image: {color: '#00FF00'}}]}]},
+        {rect: {pos: [0, 800], size: [300, 100]}, Image: {color: '#0000FF'}}]}]})");
+    for (int frame = 0; frame < 2; ++frame) {
+        const Picture picture = Capture();
+        EXPECT_TRUE(Shows(picture, {50, 100}, {0.5F, 0, 0}));
+        EXPECT_TRUE(Shows(picture, {150, 100}, Green));
+        EXPECT_TRUE(Shows(picture, {100, 100}, Color::Black()));
+        EXPECT_TRUE(Shows(picture, {100, 183}, Blue));
+    }
+}
+
 TEST_F(RendererTest, ACubeHidesWhatIsBehindItButNotWhatAnOverlayCameraSees) {
     Spawn("{scale: 4, MeshRenderer: {mesh: meshes/cube, material: {color: '#FF0000', shading: 0}}}");
     Spawn("{scale: 10, SpriteRenderer: {sprite: white, color: '#00FF00', order: 1}}");

@@ -1,3 +1,4 @@
+#include "Pixels.h"
 #include "engine/render/TextLayout.h"
 
 #include <gtest/gtest.h>
@@ -91,6 +92,43 @@ TEST_F(TextTest, AlignedAndShrunkTextStaysInItsRectangle) {
     }
     layout.Arrange(rect, {.minSize = 50});
     EXPECT_EQ(layout.FittedSize(), 50);
+}
+
+// A text arranged again where and as it was keeps its mesh; measuring it, recolouring it or arranging it otherwise
+// between times is not lost.
+TEST_F(TextTest, ArrangingAgainGivesWhatAFreshTextWouldWhateverHappenedBetween) {
+    const Rect rect{{0, 0}, {400, 100}};
+    const TextOptions options{.alignment = TextAlignment::Left};
+    const auto fresh = [&](Color color, const TextOptions& freshOptions) {
+        TextLayout other;
+        other.SetText("mm mm mm", {.color = color});
+        other.Arrange(rect, freshOptions);
+        return std::pair(std::vector(other.Vertices().begin(), other.Vertices().end()), other.LineCount());
+    };
+    const auto matches = [&](const std::pair<std::vector<Vertex>, int>& expected) {
+        const std::span<const Vertex> got = layout.Vertices();
+        return layout.LineCount() == expected.second && got.size() == expected.first.size() &&
+               std::ranges::equal(got, expected.first, [](const Vertex& a, const Vertex& b) {
+                   return a.position == b.position && a.color == b.color && a.uv == b.uv;
+               });
+    };
+    layout.SetText("mm mm mm", {});
+    layout.Arrange(rect, options);
+    EXPECT_TRUE(matches(fresh({}, options)));
+
+    layout.Measure(1);
+    layout.Arrange(rect, options);
+    EXPECT_TRUE(matches(fresh({}, options)));
+
+    layout.SetColor(Red);
+    layout.Arrange(rect, options);
+    EXPECT_TRUE(matches(fresh(Red, options)));
+
+    const TextOptions right{.alignment = TextAlignment::Right};
+    layout.Arrange(rect, right);
+    EXPECT_TRUE(matches(fresh(Red, right)));
+    layout.Arrange({{0, 0}, {100, 100}}, right);
+    EXPECT_EQ(layout.LineCount(), 3);
 }
 
 } // namespace
