@@ -12,39 +12,18 @@ constexpr double Tolerance = 1e-5;
 // Advances every enabled animation once a frame, in the order they were enabled. It keeps them in one list rather
 // than as a handler each, as there are many and most have little to do. One that is enabled during a pass waits for
 // the next; one that is disabled leaves a hole, which the next pass closes.
+// Advances every enabled animation once a frame, in the order they were enabled. It keeps them in one list rather
+// than as a handler each, as there are many and most have little to do.
 class Animated::Runner {
 public:
-    void Add(Animated& animated) {
-        animated.listed = static_cast<std::uint32_t>(list.size());
-        list.push_back(&animated);
-    }
-
-    void Remove(Animated& animated) {
-        if (const std::uint32_t index = std::exchange(animated.listed, Unlisted); index != Unlisted) {
-            list[index] = nullptr;
-        }
-    }
+    void Add(Animated& animated) { list.Add(animated); }
+    void Remove(Animated& animated) { list.Remove(animated); }
 
 private:
-    void Run() {
-        const std::size_t count = list.size();
-        std::uint32_t kept = 0;
-        for (std::size_t i = 0; i < list.size(); ++i) {
-            Animated* animated = std::exchange(list[i], nullptr);
-            if (animated == nullptr) {
-                continue;
-            }
-            animated->listed = kept;
-            list[kept++] = animated;
-            if (i < count) {
-                Log::Guard([animated] { animated->Step(); });
-            }
-        }
-        list.resize(kept);
-    }
-
-    std::vector<Animated*> list;
-    Subscription phase = Engine::Phase(FramePhase::Animators).Subscribe([this] { Run(); });
+    PassList<Animated> list{&Animated::listed};
+    Subscription phase = Engine::Phase(FramePhase::Animators).Subscribe([this] {
+        list.Run([](Animated& animated) { Log::Guard([&animated] { animated.Step(); }); });
+    });
 };
 
 Animated::~Animated() {

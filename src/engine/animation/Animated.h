@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/animation/Pose.h"
+#include "engine/core/PassList.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Transform.h"
 
@@ -40,13 +41,11 @@ protected:
 private:
     class Runner;
 
-    static constexpr std::uint32_t Unlisted = ~0U;
-
     void Step();
     void Unlist();
 
     // The place in the runner's list, while enabled.
-    std::uint32_t listed = Unlisted;
+    ListPlace listed;
     Clock clock = Clock::Game;
     float speed = 1;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/async/Owner.h"
 #include "engine/core/Log.h"
+#include "engine/core/PassList.h"
 #include "engine/scene/SceneObject.h"
 
 class Container;
@@ -77,9 +78,7 @@ private:
     void Sync();
 
     // The component's place in one of the frame loop's lists.
-    struct Listing {
-        static constexpr std::uint32_t None = ~0U;
-        std::uint32_t index = None;
+    struct Listing : ListPlace {
         bool wanted = true;
     };
 

@@ -1,39 +1,19 @@
 #include "engine/scene/Updater.h"
 
 void Updater::List::Add(Component& component) {
-    Component::Listing& place = component.*listing;
-    if (place.wanted && place.index == Component::Listing::None) {
-        place.index = static_cast<std::uint32_t>(components.size());
-        components.push_back(&component);
-    }
-}
-
-void Updater::List::Remove(Component& component) {
-    const std::uint32_t index = std::exchange((component.*listing).index, Component::Listing::None);
-    if (index != Component::Listing::None) {
-        components[index] = nullptr;
+    if ((component.*listing).wanted && !Has(component)) {
+        PassList::Add(component);
     }
 }
 
 template <class Hook>
 void Updater::List::Run(Hook hook) {
-    const std::size_t count = components.size();
-    std::uint32_t kept = 0;
-    for (std::size_t i = 0; i < components.size(); ++i) {
-        Component* component = std::exchange(components[i], nullptr);
-        if (component == nullptr) {
-            continue;
+    PassList::Run([&](Component& component) {
+        Log::Guard([&] { hook(component); });
+        if (!(component.*listing).wanted) {
+            Remove(component);
         }
-        (component->*listing).index = kept;
-        components[kept++] = component;
-        if (i < count) {
-            Log::Guard([&] { hook(*component); });
-            if (!(component->*listing).wanted) {
-                Remove(*component);
-            }
-        }
-    }
-    components.resize(kept);
+    });
 }
 
 Updater::Updater() {

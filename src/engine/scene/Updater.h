@@ -13,21 +13,20 @@ public:
     void Remove(Component& component);
 
 private:
-    // Removal leaves a hole, so that it is safe during a pass; the next pass closes it.
-    struct List {
-        Component::Listing Component::* listing;
-        std::vector<Component*> components;
+    // A component stays listed while it wants its hook.
+    struct List : PassList<Component, Component::Listing> {
+        explicit List(Component::Listing Component::* listing) : PassList(listing), listing(listing) {}
 
         void Add(Component& component);
-        void Remove(Component& component);
-
         template <class Hook>
         void Run(Hook hook);
+
+        Component::Listing Component::* listing;
     };
 
     void RunFirstFrames();
 
     std::vector<Ref<Component>> newcomers;
-    List updates{&Component::updates, {}};
-    List lateUpdates{&Component::lateUpdates, {}};
+    List updates{&Component::updates};
+    List lateUpdates{&Component::lateUpdates};
 };
