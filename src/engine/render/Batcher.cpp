@@ -5,10 +5,17 @@
 #include "engine/render/DriverTime.h"
 
 #include <GLES3/gl3.h>
+#include <malloc.h>
 
 namespace {
 
 constexpr Rect WholeClipSpace{{-1, -1}, {2, 2}};
+
+// Blocks up to this size come from the heap and are used again, larger ones straight from the system.
+constexpr int HeapReuseBytes = 1 << 20;
+// How much free room the heap keeps at its top, and how much more it takes each time it grows.
+constexpr int HeapKeptBytes = 8 << 20;
+constexpr int HeapPadBytes = 256 << 10;
 
 void DeclareAttribute(unsigned index, int count, GLenum type, bool normalized, std::size_t offset) {
     glEnableVertexAttribArray(index);
@@ -27,12 +34,34 @@ void Fill(GLenum buffer, const std::vector<T>& items) {
 
 } // namespace
 
-// The batch being collected, and the GL objects that draw it.
+// What the frame asks of GL, in order. It is done all at once, at the end of the frame or before the atlas lets go of
+// what the asks need, so that the driver's time is taken once and the vertices go to it in one piece.
+struct Batcher::Command {
+    enum class Kind : std::uint8_t { Draw, Clear, ClearDepth };
+
+    Kind kind = Kind::Draw;
+    bool blend = true;
+    DepthMode depthMode = DepthMode::Off;
+    GLenum stencilChange = GL_KEEP;
+    // How many masks are open.
+    int stencilLevel = 0;
+    unsigned ownTexture = 0;
+    std::size_t firstIndex = 0;
+    std::size_t indexCount = 0;
+    Fog fog;
+    Color clearColor;
+};
+
+// The batch being collected after those that wait to be drawn, and the GL objects that draw them.
 struct Batcher::Device {
     BatchShader shader;
     std::array<unsigned, 2> buffers{};
     std::vector<BatchVertex> vertices;
     std::vector<VertexIndex> indices;
+    std::vector<Command> commands;
+    // Where the batch being collected starts.
+    std::size_t batchVertex = 0;
+    std::size_t batchIndex = 0;
     unsigned ownTexture = 0;
     bool blend = true;
     DepthMode depthMode = DepthMode::Off;
@@ -40,6 +69,12 @@ struct Batcher::Device {
 };
 
 Batcher::Batcher() : device(std::make_unique<Device>()) {
+    // The driver copies each frame's vertices into memory of its own and lets go of it again. Left to itself, the heap
+    // would hand that back to the system every frame and fault it in anew on the next.
+    // Pictures, far larger, still go back to the system as soon as they are let go of.
+    mallopt(M_MMAP_THRESHOLD, HeapReuseBytes);
+    mallopt(M_TRIM_THRESHOLD, HeapKeptBytes);
+    mallopt(M_TOP_PAD, HeapPadBytes);
     atlas.CountDriverTimeIn(&statistics.driverSeconds);
     glGenBuffers(2, device->buffers.data());
     glBindBuffer(GL_ARRAY_BUFFER, device->buffers[0]);
@@ -68,9 +103,10 @@ void Batcher::BeginFrame(Vec2 size) {
 
 void Batcher::EndFrame() {
     {
-        // One account for the last batch and the flush: each reading of the clock is a call into the kernel.
+        // One account for the frame's batches and the flush: each reading of the clock is a call into the kernel.
+        Flush();
         const DriverTime time(&statistics.driverSeconds);
-        Submit();
+        Run();
         glFlush();
     }
     atlas.EndFrame();
@@ -78,10 +114,7 @@ void Batcher::EndFrame() {
 
 void Batcher::Clear(Color color) {
     Flush();
-    const DriverTime time(&statistics.driverSeconds);
-    glClearColor(color.r, color.g, color.b, 1);
-    glDepthMask(GL_TRUE);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    device->commands.push_back({.kind = Command::Kind::Clear, .clearColor = color});
     depthIsClear = true;
 }
 
@@ -108,9 +141,7 @@ void Batcher::SetDepthMode(DepthMode mode) {
     depthMode = mode;
     if (mode == DepthMode::TestAndWrite && !std::exchange(viewUsesDepth, true) && !std::exchange(depthIsClear, false)) {
         Flush();
-        const DriverTime time(&statistics.driverSeconds);
-        glDepthMask(GL_TRUE);
-        glClear(GL_DEPTH_BUFFER_BIT);
+        device->commands.push_back({.kind = Command::Kind::ClearDepth});
     }
 }
 
@@ -374,12 +405,12 @@ void Batcher::PushMask(std::span<const Vertex> vertices, std::span<const VertexI
     Draw(vertices, indices, region, {.matrix = matrix});
     Vec2 low(1);
     Vec2 high(-1);
-    for (const BatchVertex& vertex : device->vertices) {
+    const auto drawn = std::span(device->vertices).subspan(device->batchVertex);
+    for (const BatchVertex& vertex : drawn) {
         low = glm::min(low, Vec2(vertex.position));
         high = glm::max(high, Vec2(vertex.position));
     }
-    const bool isFlat =
-        std::ranges::all_of(device->vertices, [](const auto& vertex) { return vertex.position.w == 1; });
+    const bool isFlat = std::ranges::all_of(drawn, [](const auto& vertex) { return vertex.position.w == 1; });
     device->stencilChange = GL_INCR;
     Flush();
     const Vec2 pixel = 2.0F / screenSize;
@@ -403,11 +434,16 @@ void Batcher::PopMask() {
 void Batcher::ReleaseTextures() {
     Flush();
     const DriverTime time(&statistics.driverSeconds);
+    Run();
     atlas.Clear();
 }
 
 Picture Batcher::ReadPixels() {
     Flush();
+    {
+        const DriverTime time(&statistics.driverSeconds);
+        Run();
+    }
     Picture picture = Picture::Blank(screenSize);
     const Vec2Int size = picture.size;
     glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
@@ -437,36 +473,59 @@ const AtlasRegion& Batcher::Upload(Atlas::Key key, const AtlasPicture& picture) 
 }
 
 void Batcher::Flush() {
-    if (device->indices.empty()) {
-        Submit();
-        return;
+    const GLenum stencilChange = std::exchange(device->stencilChange, GL_KEEP);
+    const std::size_t count = device->indices.size() - device->batchIndex;
+    if (count > 0) {
+        device->commands.push_back({.blend = device->blend,
+                                    .depthMode = device->depthMode,
+                                    .stencilChange = stencilChange,
+                                    .stencilLevel = static_cast<int>(masks.size()),
+                                    .ownTexture = device->ownTexture,
+                                    .firstIndex = device->batchIndex,
+                                    .indexCount = count,
+                                    .fog = fog});
+        ++statistics.drawCalls;
+        statistics.triangles += static_cast<int>(count / 3);
     }
-    const DriverTime time(&statistics.driverSeconds);
-    Submit();
+    device->batchVertex = device->vertices.size();
+    device->batchIndex = device->indices.size();
 }
 
-void Batcher::Submit() {
-    const GLenum stencilChange = std::exchange(device->stencilChange, GL_KEEP);
+void Batcher::Run() {
+    std::vector<Command>& commands = device->commands;
+    if (commands.empty()) {
+        return;
+    }
     if (!device->indices.empty()) {
-        const bool isMask = stencilChange != GL_KEEP;
-        device->shader.Use(fog, isMask);
-        glBindTexture(GL_TEXTURE_2D, atlas.TextureOf(device->ownTexture));
-        Switch(GL_BLEND, device->blend);
-        Switch(GL_DEPTH_TEST, device->depthMode != DepthMode::Off && !isMask);
-        glDepthMask(device->depthMode == DepthMode::TestAndWrite);
-        Switch(GL_STENCIL_TEST, isMask || !masks.empty());
-        glStencilFunc(GL_EQUAL, static_cast<int>(masks.size()), 0xFF);
-        glStencilOp(GL_KEEP, GL_KEEP, stencilChange);
-        glColorMask(!isMask, !isMask, !isMask, !isMask);
-
         Fill(GL_ARRAY_BUFFER, device->vertices);
         Fill(GL_ELEMENT_ARRAY_BUFFER, device->indices);
-        const int count = static_cast<int>(device->indices.size());
-        glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr);
-        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-        ++statistics.drawCalls;
-        statistics.triangles += count / 3;
     }
+    for (const Command& command : commands) {
+        if (command.kind != Command::Kind::Draw) {
+            const bool all = command.kind == Command::Kind::Clear;
+            glClearColor(command.clearColor.r, command.clearColor.g, command.clearColor.b, 1);
+            glDepthMask(GL_TRUE);
+            glClear(all ? GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT : GL_DEPTH_BUFFER_BIT);
+            continue;
+        }
+        const bool isMask = command.stencilChange != GL_KEEP;
+        device->shader.Use(command.fog, isMask);
+        glBindTexture(GL_TEXTURE_2D, atlas.TextureOf(command.ownTexture));
+        Switch(GL_BLEND, command.blend);
+        Switch(GL_DEPTH_TEST, command.depthMode != DepthMode::Off && !isMask);
+        glDepthMask(command.depthMode == DepthMode::TestAndWrite);
+        Switch(GL_STENCIL_TEST, isMask || command.stencilLevel > 0);
+        glStencilFunc(GL_EQUAL, command.stencilLevel, 0xFF);
+        glStencilOp(GL_KEEP, GL_KEEP, command.stencilChange);
+        glColorMask(!isMask, !isMask, !isMask, !isMask);
+        // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes the offset as a pointer.
+        const auto* first = reinterpret_cast<const void*>(command.firstIndex * sizeof(VertexIndex));
+        glDrawElements(GL_TRIANGLES, static_cast<int>(command.indexCount), GL_UNSIGNED_INT, first);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    }
+    commands.clear();
     device->vertices.clear();
     device->indices.clear();
+    device->batchVertex = 0;
+    device->batchIndex = 0;
 }

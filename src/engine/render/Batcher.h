@@ -147,6 +147,7 @@ public:
     const DrawStatistics& Statistics() const { return statistics; }
 
 private:
+    struct Command;
     struct Device;
 
     // A convex polygon, as the occluders cut it.
@@ -176,9 +177,10 @@ private:
     // Starts a new batch if these triangles need one, and adds their indices.
     void AddIndices(std::span<const Vertex> vertices, std::span<const VertexIndex> indices, const AtlasRegion& region,
                     const DrawState& state);
+    // Ends the batch being collected; it is drawn with those before it.
     void Flush();
-    // Flush without accounting for the driver's time.
-    void Submit();
+    // Draws what waits to be drawn, without accounting for the driver's time.
+    void Run();
 
     std::unique_ptr<Device> device;
     Atlas atlas;
