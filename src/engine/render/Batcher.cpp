@@ -23,6 +23,8 @@ void DeclareAttribute(unsigned index, int count, GLenum type, bool normalized, s
     glVertexAttribPointer(index, count, type, normalized, sizeof(BatchVertex), reinterpret_cast<void*>(offset));
 }
 
+static_assert(std::is_trivial_v<BatchVertex>);
+
 void Switch(GLenum feature, bool on) {
     (on ? glEnable : glDisable)(feature);
 }
@@ -76,6 +78,10 @@ Batcher::Batcher() : device(std::make_unique<Device>()) {
     mallopt(M_TRIM_THRESHOLD, HeapKeptBytes);
     mallopt(M_TOP_PAD, HeapPadBytes);
     atlas.CountDriverTimeIn(&statistics.driverSeconds);
+    atlas.BeforeResizing([this] {
+        const DriverTime time(&statistics.driverSeconds);
+        Run();
+    });
     glGenBuffers(2, device->buffers.data());
     glBindBuffer(GL_ARRAY_BUFFER, device->buffers[0]);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, device->buffers[1]);
@@ -191,7 +197,7 @@ void Batcher::Draw(std::span<const Vertex> vertices, std::span<const VertexIndex
             source = vertex.color;
             premultiplied = premultiply(source);
         }
-        *out++ = {matrix * Vec4(vertex.position, 1), region.uv.At(vertex.uv), premultiplied, state.fog};
+        *out++ = BatchVertex(matrix * Vec4(vertex.position, 1), region.uv.At(vertex.uv), premultiplied, state.fog);
     }
 }
 
@@ -407,10 +413,11 @@ void Batcher::PushMask(std::span<const Vertex> vertices, std::span<const VertexI
     Vec2 high(-1);
     const auto drawn = std::span(device->vertices).subspan(device->batchVertex);
     for (const BatchVertex& vertex : drawn) {
-        low = glm::min(low, Vec2(vertex.position));
-        high = glm::max(high, Vec2(vertex.position));
+        const Vec2 at(vertex.position[0], vertex.position[1]);
+        low = glm::min(low, at);
+        high = glm::max(high, at);
     }
-    const bool isFlat = std::ranges::all_of(drawn, [](const auto& vertex) { return vertex.position.w == 1; });
+    const bool isFlat = std::ranges::all_of(drawn, [](const auto& vertex) { return vertex.position[3] == 1; });
     device->stencilChange = GL_INCR;
     Flush();
     const Vec2 pixel = 2.0F / screenSize;
@@ -524,8 +531,13 @@ void Batcher::Run() {
         glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     }
     commands.clear();
-    device->vertices.clear();
-    device->indices.clear();
-    device->batchVertex = 0;
-    device->batchIndex = 0;
+    // The batch being collected is kept, and moves to the front.
+    std::vector<BatchVertex>& vertices = device->vertices;
+    std::vector<VertexIndex>& indices = device->indices;
+    const auto drawnVertices = static_cast<std::ptrdiff_t>(std::exchange(device->batchVertex, 0));
+    vertices.erase(vertices.begin(), vertices.begin() + drawnVertices);
+    indices.erase(indices.begin(), indices.begin() + static_cast<std::ptrdiff_t>(std::exchange(device->batchIndex, 0)));
+    for (VertexIndex& index : indices) {
+        index -= static_cast<VertexIndex>(drawnVertices);
+    }
 }

@@ -18,12 +18,20 @@ struct DrawState {
 
 enum class DepthMode { Off, Test, TestAndWrite };
 
-// A vertex in clip space with a premultiplied colour. With no alpha it adds to what lies beneath.
+// A vertex in clip space with a premultiplied colour. With no alpha it adds to what lies beneath. It holds plain
+// numbers only, so that a run of them is copied as one block.
 struct BatchVertex {
-    Vec4 position;
-    Vec2 uv;
-    Color32 color;
-    std::uint8_t fog = 0;
+    BatchVertex() = default;
+    BatchVertex(const Vec4& at, Vec2 atlasUv, Color32 premultiplied, bool fogged)
+        : position{at.x, at.y, at.z, at.w},
+          uv{atlasUv.x, atlasUv.y},
+          color{premultiplied.r, premultiplied.g, premultiplied.b, premultiplied.a},
+          fog(fogged ? 1 : 0) {}
+
+    std::array<float, 4> position;
+    std::array<float, 2> uv;
+    std::array<std::uint8_t, 4> color;
+    std::uint8_t fog;
 };
 
 // What kept triangles were drawn with: the whole way to clip space, the tint, and the place in the atlas.
