@@ -30,9 +30,42 @@ void Switch(GLenum feature, bool on) {
 }
 
 template <class T>
-void Fill(GLenum buffer, const std::vector<T>& items) {
-    glBufferData(buffer, static_cast<GLsizeiptr>(items.size() * sizeof(T)), items.data(), GL_STREAM_DRAW);
+void Fill(GLenum buffer, std::span<const T> items) {
+    glBufferData(buffer, static_cast<GLsizeiptr>(items.size_bytes()), items.data(), GL_STREAM_DRAW);
 }
+
+// Items laid down one after another. What lies past the end stays as it was, so that items laid down again where they
+// were last time need not be written again.
+template <class T>
+class Stream {
+public:
+    std::size_t Size() const { return end; }
+    std::span<T> From(std::size_t first) { return std::span(items).subspan(first, end - first); }
+    std::span<T> Last(std::size_t count) { return std::span(items).subspan(end - count, count); }
+    // Room at the end, holding whatever it held before.
+    std::span<T> Add(std::size_t count) {
+        if (end + count > items.size()) {
+            items.resize(end + count);
+        }
+        end += count;
+        return Last(count);
+    }
+    // Takes the items from `first` to the end to the front.
+    void DropBefore(std::size_t first) {
+        std::copy(items.begin() + static_cast<std::ptrdiff_t>(first), items.begin() + static_cast<std::ptrdiff_t>(end),
+                  items.begin());
+        end -= first;
+    }
+
+private:
+    std::vector<T> items;
+    std::size_t end = 0;
+};
+
+// How many of the last runs are remembered, to tell whether what one of them left is still in place.
+constexpr std::uint64_t RunsRemembered = 4;
+// Tells the runs of every batcher apart.
+std::uint64_t lastRun = 0;
 
 } // namespace
 
@@ -58,9 +91,13 @@ struct Batcher::Command {
 struct Batcher::Device {
     BatchShader shader;
     std::array<unsigned, 2> buffers{};
-    std::vector<BatchVertex> vertices;
-    std::vector<VertexIndex> indices;
+    Stream<BatchVertex> vertices;
+    Stream<VertexIndex> indices;
     std::vector<Command> commands;
+    // The run being collected, and how far each of the last ones wrote.
+    std::uint64_t firstRun = ++lastRun;
+    std::uint64_t run = firstRun;
+    std::array<std::pair<std::size_t, std::size_t>, RunsRemembered> written{};
     // Where the batch being collected starts.
     std::size_t batchVertex = 0;
     std::size_t batchIndex = 0;
@@ -159,7 +196,7 @@ void Batcher::Draw(std::span<const Vertex> vertices, std::span<const VertexIndex
 }
 
 void Batcher::AddIndices(std::span<const Vertex> vertices, std::span<const VertexIndex> indices,
-                         const AtlasRegion& region, const DrawState& state) {
+                         const AtlasRegion& region, const DrawState& state, bool isInPlace) {
     const bool blend = !region.isBackdrop || state.additive || state.tint.a < 1 ||
                        std::ranges::any_of(vertices, [](const Vertex& vertex) { return vertex.color.a < 255; });
     if (blend != device->blend || region.ownTexture != device->ownTexture || depthMode != device->depthMode) {
@@ -169,21 +206,38 @@ void Batcher::AddIndices(std::span<const Vertex> vertices, std::span<const Verte
         device->ownTexture = region.ownTexture;
     }
 
-    std::vector<VertexIndex>& batchIndices = device->indices;
-    const auto first = static_cast<VertexIndex>(device->vertices.size());
-    const std::size_t indexStart = batchIndices.size();
-    batchIndices.resize(indexStart + indices.size());
-    std::ranges::transform(indices, batchIndices.begin() + static_cast<std::ptrdiff_t>(indexStart),
-                           [first](VertexIndex index) { return first + index; });
+    const auto first = static_cast<VertexIndex>(device->vertices.Size());
+    const std::span<VertexIndex> added = device->indices.Add(indices.size());
+    if (!isInPlace) {
+        std::ranges::transform(indices, added.begin(), [first](VertexIndex index) { return first + index; });
+    }
+}
+
+Placement Batcher::PlacementOf(std::size_t vertexCount, std::size_t indexCount) const {
+    return {device.get(), device->run, device->vertices.Size() - vertexCount, device->indices.Size() - indexCount};
+}
+
+bool Batcher::IsInPlace(const Placement& placed) const {
+    const std::uint64_t run = device->run;
+    if (placed.by != device.get() || placed.run < device->firstRun || placed.run >= run ||
+        run - placed.run > RunsRemembered || placed.vertex != device->vertices.Size() ||
+        placed.index != device->indices.Size()) {
+        return false;
+    }
+    // Each run writes from the start, so one that went as far as this is in the way.
+    for (std::uint64_t between = placed.run + 1; between < run; ++between) {
+        const auto [vertices, indices] = device->written.at(between % RunsRemembered);
+        if (vertices > placed.vertex || indices > placed.index) {
+            return false;
+        }
+    }
+    return true;
 }
 
 void Batcher::Draw(std::span<const Vertex> vertices, std::span<const VertexIndex> indices, const AtlasRegion& region,
                    const DrawState& state) {
     AddIndices(vertices, indices, region, state);
-    std::vector<BatchVertex>& batchVertices = device->vertices;
-    const std::size_t first = batchVertices.size();
-    batchVertices.resize(first + vertices.size());
-    BatchVertex* out = batchVertices.data() + first;
+    BatchVertex* out = device->vertices.Add(vertices.size()).data();
     const Mat4 matrix = view * state.matrix;
     // Neighbouring vertices nearly always share their colour.
     Color32 source = vertices.empty() ? Color32() : vertices.front().color;
@@ -206,14 +260,26 @@ void Batcher::Draw(std::span<const Vertex> vertices, std::span<const VertexIndex
     const KeptLook look = LookOf(region, state);
     if (kept.version != version || kept.look != look || kept.vertices.size() != vertices.size()) {
         Draw(vertices, indices, region, state);
-        kept.vertices.assign(device->vertices.end() - static_cast<std::ptrdiff_t>(vertices.size()),
-                             device->vertices.end());
+        const std::span<const BatchVertex> drawn = device->vertices.Last(vertices.size());
+        kept.vertices.assign(drawn.begin(), drawn.end());
         kept.version = version;
         kept.look = look;
+        kept.placed = PlacementOf(vertices.size(), indices.size());
         return;
     }
-    AddIndices(vertices, indices, region, state);
-    device->vertices.insert(device->vertices.end(), kept.vertices.begin(), kept.vertices.end());
+    AddVertices(vertices, indices, region, state, kept.vertices, kept.placed);
+}
+
+void Batcher::AddVertices(std::span<const Vertex> vertices, std::span<const VertexIndex> indices,
+                          const AtlasRegion& region, const DrawState& state, std::span<const BatchVertex> made,
+                          Placement& placed) {
+    const bool isInPlace = IsInPlace(placed);
+    AddIndices(vertices, indices, region, state, isInPlace);
+    const std::span<BatchVertex> added = device->vertices.Add(made.size());
+    if (!isInPlace) {
+        std::ranges::copy(made, added.begin());
+    }
+    placed = PlacementOf(made.size(), indices.size());
 }
 
 KeptLook Batcher::LookOf(const AtlasRegion& region, const DrawState& state) const {
@@ -271,8 +337,7 @@ void Batcher::DrawShape(const Rect& rect, std::span<const Vec2> points, bool isS
     if (kept.look == look && kept.rect == rect && kept.isStrip == isStrip && std::ranges::equal(kept.points, points) &&
         std::ranges::equal(kept.occluders, occluders)) {
         if (!kept.indices.empty()) {
-            AddIndices(kept.shape, kept.indices, region, state);
-            device->vertices.insert(device->vertices.end(), kept.vertices.begin(), kept.vertices.end());
+            AddVertices(kept.shape, kept.indices, region, state, kept.vertices, kept.placed);
         }
         return;
     }
@@ -301,8 +366,9 @@ void Batcher::DrawShape(const Rect& rect, std::span<const Vec2> points, bool isS
     kept.indices.assign(shapeIndices.begin(), shapeIndices.end());
     kept.vertices.clear();
     if (!shapeIndices.empty()) {
-        kept.vertices.assign(device->vertices.end() - static_cast<std::ptrdiff_t>(shapeVertices.size()),
-                             device->vertices.end());
+        const std::span<const BatchVertex> drawn = device->vertices.Last(shapeVertices.size());
+        kept.vertices.assign(drawn.begin(), drawn.end());
+        kept.placed = PlacementOf(shapeVertices.size(), shapeIndices.size());
     }
 }
 
@@ -411,7 +477,7 @@ void Batcher::PushMask(std::span<const Vertex> vertices, std::span<const VertexI
     Draw(vertices, indices, region, {.matrix = matrix});
     Vec2 low(1);
     Vec2 high(-1);
-    const auto drawn = std::span(device->vertices).subspan(device->batchVertex);
+    const std::span<const BatchVertex> drawn = device->vertices.From(device->batchVertex);
     for (const BatchVertex& vertex : drawn) {
         const Vec2 at(vertex.position[0], vertex.position[1]);
         low = glm::min(low, at);
@@ -481,7 +547,7 @@ const AtlasRegion& Batcher::Upload(Atlas::Key key, const AtlasPicture& picture) 
 
 void Batcher::Flush() {
     const GLenum stencilChange = std::exchange(device->stencilChange, GL_KEEP);
-    const std::size_t count = device->indices.size() - device->batchIndex;
+    const std::size_t count = device->indices.Size() - device->batchIndex;
     if (count > 0) {
         device->commands.push_back({.blend = device->blend,
                                     .depthMode = device->depthMode,
@@ -494,8 +560,8 @@ void Batcher::Flush() {
         ++statistics.drawCalls;
         statistics.triangles += static_cast<int>(count / 3);
     }
-    device->batchVertex = device->vertices.size();
-    device->batchIndex = device->indices.size();
+    device->batchVertex = device->vertices.Size();
+    device->batchIndex = device->indices.Size();
 }
 
 void Batcher::Run() {
@@ -503,9 +569,9 @@ void Batcher::Run() {
     if (commands.empty()) {
         return;
     }
-    if (!device->indices.empty()) {
-        Fill(GL_ARRAY_BUFFER, device->vertices);
-        Fill(GL_ELEMENT_ARRAY_BUFFER, device->indices);
+    if (device->indices.Size() > 0) {
+        Fill<BatchVertex>(GL_ARRAY_BUFFER, device->vertices.From(0));
+        Fill<VertexIndex>(GL_ELEMENT_ARRAY_BUFFER, device->indices.From(0));
     }
     for (const Command& command : commands) {
         if (command.kind != Command::Kind::Draw) {
@@ -531,13 +597,13 @@ void Batcher::Run() {
         glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     }
     commands.clear();
+    device->written.at(device->run % RunsRemembered) = {device->vertices.Size(), device->indices.Size()};
+    device->run = ++lastRun;
     // The batch being collected is kept, and moves to the front.
-    std::vector<BatchVertex>& vertices = device->vertices;
-    std::vector<VertexIndex>& indices = device->indices;
-    const auto drawnVertices = static_cast<std::ptrdiff_t>(std::exchange(device->batchVertex, 0));
-    vertices.erase(vertices.begin(), vertices.begin() + drawnVertices);
-    indices.erase(indices.begin(), indices.begin() + static_cast<std::ptrdiff_t>(std::exchange(device->batchIndex, 0)));
-    for (VertexIndex& index : indices) {
+    const std::size_t drawnVertices = std::exchange(device->batchVertex, 0);
+    device->vertices.DropBefore(drawnVertices);
+    device->indices.DropBefore(std::exchange(device->batchIndex, 0));
+    for (VertexIndex& index : device->indices.From(0)) {
         index -= static_cast<VertexIndex>(drawnVertices);
     }
 }

@@ -45,12 +45,21 @@ struct KeptLook {
     bool fog = false;
 };
 
+// Where the batcher last put what it made of something kept, so that it need not write it again in the same place.
+struct Placement {
+    const void* by = nullptr;
+    std::uint64_t run = 0;
+    std::size_t vertex = 0;
+    std::size_t index = 0;
+};
+
 // Triangles as they were last given to the batcher, and what they were drawn with. While none of that changes, they
 // need not be worked out again.
 struct KeptTriangles {
     std::uint64_t version = 0;
     KeptLook look;
     std::vector<BatchVertex> vertices;
+    Placement placed;
 };
 
 // A shape as DrawRect or DrawStrip last worked it out around the occluders, and what for. While none of that changes,
@@ -64,6 +73,7 @@ struct KeptShape {
     std::vector<Vertex> shape;
     std::vector<VertexIndex> indices;
     std::vector<BatchVertex> vertices;
+    Placement placed;
 };
 
 struct DrawStatistics {
@@ -182,9 +192,17 @@ private:
     // Adds what the occluders from this one on leave of the piece to the shape.
     void Cut(const Piece& piece, std::size_t occluder, const Mat4& matrix);
     const AtlasRegion& Upload(Atlas::Key key, const AtlasPicture& picture);
-    // Starts a new batch if these triangles need one, and adds their indices.
+    // Starts a new batch if these triangles need one, and adds their indices, unless they are still where they were
+    // placed.
     void AddIndices(std::span<const Vertex> vertices, std::span<const VertexIndex> indices, const AtlasRegion& region,
-                    const DrawState& state);
+                    const DrawState& state, bool isInPlace = false);
+    // AddIndices, and the vertices made of these the last time.
+    void AddVertices(std::span<const Vertex> vertices, std::span<const VertexIndex> indices, const AtlasRegion& region,
+                     const DrawState& state, std::span<const BatchVertex> made, Placement& placed);
+    // Where the last so many vertices and indices are.
+    Placement PlacementOf(std::size_t vertexCount, std::size_t indexCount) const;
+    // Whether the batch's vertices and indices from here on are still those written there last time.
+    bool IsInPlace(const Placement& placed) const;
     // Ends the batch being collected; it is drawn with those before it.
     void Flush();
     // Draws what waits to be drawn, without accounting for the driver's time.
