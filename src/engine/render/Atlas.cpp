@@ -149,6 +149,9 @@ void Atlas::FitPage() {
     if (height == pageSize.y) {
         return;
     }
+    if (beforeResizing) {
+        beforeResizing();
+    }
     const DriverTime time(driverSeconds);
     const unsigned old = std::exchange(page, CreateTexture({pageSize.x, height}));
     if (old != 0) {

@@ -3,6 +3,7 @@
 #include "engine/render/Outline.h"
 
 #include <array>
+#include <functional>
 #include <unordered_map>
 
 // Where one picture lies in video memory.
@@ -52,6 +53,9 @@ public:
 
     // Where the time spent in GL calls is added up; otherwise it is not.
     void CountDriverTimeIn(double* seconds) { driverSeconds = seconds; }
+    // Called before the page is made again at another size, which changes where a point of it falls by a hair. What
+    // waits to be drawn from the page at its old size is drawn then.
+    void BeforeResizing(std::function<void()> call) { beforeResizing = std::move(call); }
 
     // Whether the page might not take another picture until it is cleared.
     bool IsFull() const;
@@ -92,4 +96,5 @@ private:
     int frame = 0;
     int clears = 0;
     double* driverSeconds = nullptr;
+    std::function<void()> beforeResizing;
 };

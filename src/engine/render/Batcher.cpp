@@ -5,10 +5,17 @@
 #include "engine/render/DriverTime.h"
 
 #include <GLES3/gl3.h>
+#include <malloc.h>
 
 namespace {
 
 constexpr Rect WholeClipSpace{{-1, -1}, {2, 2}};
+
+// Blocks up to this size come from the heap and are used again, larger ones straight from the system.
+constexpr int HeapReuseBytes = 1 << 20;
+// How much free room the heap keeps at its top, and how much more it takes each time it grows.
+constexpr int HeapKeptBytes = 8 << 20;
+constexpr int HeapPadBytes = 256 << 10;
 
 void DeclareAttribute(unsigned index, int count, GLenum type, bool normalized, std::size_t offset) {
     glEnableVertexAttribArray(index);
@@ -16,23 +23,84 @@ void DeclareAttribute(unsigned index, int count, GLenum type, bool normalized, s
     glVertexAttribPointer(index, count, type, normalized, sizeof(BatchVertex), reinterpret_cast<void*>(offset));
 }
 
+static_assert(std::is_trivial_v<BatchVertex>);
+
 void Switch(GLenum feature, bool on) {
     (on ? glEnable : glDisable)(feature);
 }
 
 template <class T>
-void Fill(GLenum buffer, const std::vector<T>& items) {
-    glBufferData(buffer, static_cast<GLsizeiptr>(items.size() * sizeof(T)), items.data(), GL_STREAM_DRAW);
+void Fill(GLenum buffer, std::span<const T> items) {
+    glBufferData(buffer, static_cast<GLsizeiptr>(items.size_bytes()), items.data(), GL_STREAM_DRAW);
 }
+
+// Items laid down one after another. What lies past the end stays as it was, so that items laid down again where they
+// were last time need not be written again.
+template <class T>
+class Stream {
+public:
+    std::size_t Size() const { return end; }
+    std::span<T> From(std::size_t first) { return std::span(items).subspan(first, end - first); }
+    std::span<T> Last(std::size_t count) { return std::span(items).subspan(end - count, count); }
+    // Room at the end, holding whatever it held before.
+    std::span<T> Add(std::size_t count) {
+        if (end + count > items.size()) {
+            items.resize(end + count);
+        }
+        end += count;
+        return Last(count);
+    }
+    // Takes the items from `first` to the end to the front.
+    void DropBefore(std::size_t first) {
+        std::copy(items.begin() + static_cast<std::ptrdiff_t>(first), items.begin() + static_cast<std::ptrdiff_t>(end),
+                  items.begin());
+        end -= first;
+    }
+
+private:
+    std::vector<T> items;
+    std::size_t end = 0;
+};
+
+// How many of the last runs are remembered, to tell whether what one of them left is still in place.
+constexpr std::uint64_t RunsRemembered = 4;
+// Tells the runs of every batcher apart.
+std::uint64_t lastRun = 0;
 
 } // namespace
 
-// The batch being collected, and the GL objects that draw it.
+// What the frame asks of GL, in order. It is done all at once, at the end of the frame or before the atlas lets go of
+// what the asks need, so that the driver's time is taken once and the vertices go to it in one piece.
+struct Batcher::Command {
+    enum class Kind : std::uint8_t { Draw, Clear, ClearDepth };
+
+    Kind kind = Kind::Draw;
+    bool blend = true;
+    DepthMode depthMode = DepthMode::Off;
+    GLenum stencilChange = GL_KEEP;
+    // How many masks are open.
+    int stencilLevel = 0;
+    unsigned ownTexture = 0;
+    std::size_t firstIndex = 0;
+    std::size_t indexCount = 0;
+    Fog fog;
+    Color clearColor;
+};
+
+// The batch being collected after those that wait to be drawn, and the GL objects that draw them.
 struct Batcher::Device {
     BatchShader shader;
     std::array<unsigned, 2> buffers{};
-    std::vector<BatchVertex> vertices;
-    std::vector<VertexIndex> indices;
+    Stream<BatchVertex> vertices;
+    Stream<VertexIndex> indices;
+    std::vector<Command> commands;
+    // The run being collected, and how far each of the last ones wrote.
+    std::uint64_t firstRun = ++lastRun;
+    std::uint64_t run = firstRun;
+    std::array<std::pair<std::size_t, std::size_t>, RunsRemembered> written{};
+    // Where the batch being collected starts.
+    std::size_t batchVertex = 0;
+    std::size_t batchIndex = 0;
     unsigned ownTexture = 0;
     bool blend = true;
     DepthMode depthMode = DepthMode::Off;
@@ -40,7 +108,17 @@ struct Batcher::Device {
 };
 
 Batcher::Batcher() : device(std::make_unique<Device>()) {
+    // The driver copies each frame's vertices into memory of its own and lets go of it again. Left to itself, the heap
+    // would hand that back to the system every frame and fault it in anew on the next.
+    // Pictures, far larger, still go back to the system as soon as they are let go of.
+    mallopt(M_MMAP_THRESHOLD, HeapReuseBytes);
+    mallopt(M_TRIM_THRESHOLD, HeapKeptBytes);
+    mallopt(M_TOP_PAD, HeapPadBytes);
     atlas.CountDriverTimeIn(&statistics.driverSeconds);
+    atlas.BeforeResizing([this] {
+        const DriverTime time(&statistics.driverSeconds);
+        Run();
+    });
     glGenBuffers(2, device->buffers.data());
     glBindBuffer(GL_ARRAY_BUFFER, device->buffers[0]);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, device->buffers[1]);
@@ -68,9 +146,10 @@ void Batcher::BeginFrame(Vec2 size) {
 
 void Batcher::EndFrame() {
     {
-        // One account for the last batch and the flush: each reading of the clock is a call into the kernel.
+        // One account for the frame's batches and the flush: each reading of the clock is a call into the kernel.
+        Flush();
         const DriverTime time(&statistics.driverSeconds);
-        Submit();
+        Run();
         glFlush();
     }
     atlas.EndFrame();
@@ -78,10 +157,7 @@ void Batcher::EndFrame() {
 
 void Batcher::Clear(Color color) {
     Flush();
-    const DriverTime time(&statistics.driverSeconds);
-    glClearColor(color.r, color.g, color.b, 1);
-    glDepthMask(GL_TRUE);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    device->commands.push_back({.kind = Command::Kind::Clear, .clearColor = color});
     depthIsClear = true;
 }
 
@@ -108,9 +184,7 @@ void Batcher::SetDepthMode(DepthMode mode) {
     depthMode = mode;
     if (mode == DepthMode::TestAndWrite && !std::exchange(viewUsesDepth, true) && !std::exchange(depthIsClear, false)) {
         Flush();
-        const DriverTime time(&statistics.driverSeconds);
-        glDepthMask(GL_TRUE);
-        glClear(GL_DEPTH_BUFFER_BIT);
+        device->commands.push_back({.kind = Command::Kind::ClearDepth});
     }
 }
 
@@ -122,7 +196,7 @@ void Batcher::Draw(std::span<const Vertex> vertices, std::span<const VertexIndex
 }
 
 void Batcher::AddIndices(std::span<const Vertex> vertices, std::span<const VertexIndex> indices,
-                         const AtlasRegion& region, const DrawState& state) {
+                         const AtlasRegion& region, const DrawState& state, bool isInPlace) {
     const bool blend = !region.isBackdrop || state.additive || state.tint.a < 1 ||
                        std::ranges::any_of(vertices, [](const Vertex& vertex) { return vertex.color.a < 255; });
     if (blend != device->blend || region.ownTexture != device->ownTexture || depthMode != device->depthMode) {
@@ -132,21 +206,38 @@ void Batcher::AddIndices(std::span<const Vertex> vertices, std::span<const Verte
         device->ownTexture = region.ownTexture;
     }
 
-    std::vector<VertexIndex>& batchIndices = device->indices;
-    const auto first = static_cast<VertexIndex>(device->vertices.size());
-    const std::size_t indexStart = batchIndices.size();
-    batchIndices.resize(indexStart + indices.size());
-    std::ranges::transform(indices, batchIndices.begin() + static_cast<std::ptrdiff_t>(indexStart),
-                           [first](VertexIndex index) { return first + index; });
+    const auto first = static_cast<VertexIndex>(device->vertices.Size());
+    const std::span<VertexIndex> added = device->indices.Add(indices.size());
+    if (!isInPlace) {
+        std::ranges::transform(indices, added.begin(), [first](VertexIndex index) { return first + index; });
+    }
+}
+
+Placement Batcher::PlacementOf(std::size_t vertexCount, std::size_t indexCount) const {
+    return {device.get(), device->run, device->vertices.Size() - vertexCount, device->indices.Size() - indexCount};
+}
+
+bool Batcher::IsInPlace(const Placement& placed) const {
+    const std::uint64_t run = device->run;
+    if (placed.by != device.get() || placed.run < device->firstRun || placed.run >= run ||
+        run - placed.run > RunsRemembered || placed.vertex != device->vertices.Size() ||
+        placed.index != device->indices.Size()) {
+        return false;
+    }
+    // Each run writes from the start, so one that went as far as this is in the way.
+    for (std::uint64_t between = placed.run + 1; between < run; ++between) {
+        const auto [vertices, indices] = device->written.at(between % RunsRemembered);
+        if (vertices > placed.vertex || indices > placed.index) {
+            return false;
+        }
+    }
+    return true;
 }
 
 void Batcher::Draw(std::span<const Vertex> vertices, std::span<const VertexIndex> indices, const AtlasRegion& region,
                    const DrawState& state) {
     AddIndices(vertices, indices, region, state);
-    std::vector<BatchVertex>& batchVertices = device->vertices;
-    const std::size_t first = batchVertices.size();
-    batchVertices.resize(first + vertices.size());
-    BatchVertex* out = batchVertices.data() + first;
+    BatchVertex* out = device->vertices.Add(vertices.size()).data();
     const Mat4 matrix = view * state.matrix;
     // Neighbouring vertices nearly always share their colour.
     Color32 source = vertices.empty() ? Color32() : vertices.front().color;
@@ -160,7 +251,7 @@ void Batcher::Draw(std::span<const Vertex> vertices, std::span<const VertexIndex
             source = vertex.color;
             premultiplied = premultiply(source);
         }
-        *out++ = {matrix * Vec4(vertex.position, 1), region.uv.At(vertex.uv), premultiplied, state.fog};
+        *out++ = BatchVertex(matrix * Vec4(vertex.position, 1), region.uv.At(vertex.uv), premultiplied, state.fog);
     }
 }
 
@@ -169,14 +260,26 @@ void Batcher::Draw(std::span<const Vertex> vertices, std::span<const VertexIndex
     const KeptLook look = LookOf(region, state);
     if (kept.version != version || kept.look != look || kept.vertices.size() != vertices.size()) {
         Draw(vertices, indices, region, state);
-        kept.vertices.assign(device->vertices.end() - static_cast<std::ptrdiff_t>(vertices.size()),
-                             device->vertices.end());
+        const std::span<const BatchVertex> drawn = device->vertices.Last(vertices.size());
+        kept.vertices.assign(drawn.begin(), drawn.end());
         kept.version = version;
         kept.look = look;
+        kept.placed = PlacementOf(vertices.size(), indices.size());
         return;
     }
-    AddIndices(vertices, indices, region, state);
-    device->vertices.insert(device->vertices.end(), kept.vertices.begin(), kept.vertices.end());
+    AddVertices(vertices, indices, region, state, kept.vertices, kept.placed);
+}
+
+void Batcher::AddVertices(std::span<const Vertex> vertices, std::span<const VertexIndex> indices,
+                          const AtlasRegion& region, const DrawState& state, std::span<const BatchVertex> made,
+                          Placement& placed) {
+    const bool isInPlace = IsInPlace(placed);
+    AddIndices(vertices, indices, region, state, isInPlace);
+    const std::span<BatchVertex> added = device->vertices.Add(made.size());
+    if (!isInPlace) {
+        std::ranges::copy(made, added.begin());
+    }
+    placed = PlacementOf(made.size(), indices.size());
 }
 
 KeptLook Batcher::LookOf(const AtlasRegion& region, const DrawState& state) const {
@@ -234,8 +337,7 @@ void Batcher::DrawShape(const Rect& rect, std::span<const Vec2> points, bool isS
     if (kept.look == look && kept.rect == rect && kept.isStrip == isStrip && std::ranges::equal(kept.points, points) &&
         std::ranges::equal(kept.occluders, occluders)) {
         if (!kept.indices.empty()) {
-            AddIndices(kept.shape, kept.indices, region, state);
-            device->vertices.insert(device->vertices.end(), kept.vertices.begin(), kept.vertices.end());
+            AddVertices(kept.shape, kept.indices, region, state, kept.vertices, kept.placed);
         }
         return;
     }
@@ -264,8 +366,9 @@ void Batcher::DrawShape(const Rect& rect, std::span<const Vec2> points, bool isS
     kept.indices.assign(shapeIndices.begin(), shapeIndices.end());
     kept.vertices.clear();
     if (!shapeIndices.empty()) {
-        kept.vertices.assign(device->vertices.end() - static_cast<std::ptrdiff_t>(shapeVertices.size()),
-                             device->vertices.end());
+        const std::span<const BatchVertex> drawn = device->vertices.Last(shapeVertices.size());
+        kept.vertices.assign(drawn.begin(), drawn.end());
+        kept.placed = PlacementOf(shapeVertices.size(), shapeIndices.size());
     }
 }
 
@@ -374,12 +477,13 @@ void Batcher::PushMask(std::span<const Vertex> vertices, std::span<const VertexI
     Draw(vertices, indices, region, {.matrix = matrix});
     Vec2 low(1);
     Vec2 high(-1);
-    for (const BatchVertex& vertex : device->vertices) {
-        low = glm::min(low, Vec2(vertex.position));
-        high = glm::max(high, Vec2(vertex.position));
+    const std::span<const BatchVertex> drawn = device->vertices.From(device->batchVertex);
+    for (const BatchVertex& vertex : drawn) {
+        const Vec2 at(vertex.position[0], vertex.position[1]);
+        low = glm::min(low, at);
+        high = glm::max(high, at);
     }
-    const bool isFlat =
-        std::ranges::all_of(device->vertices, [](const auto& vertex) { return vertex.position.w == 1; });
+    const bool isFlat = std::ranges::all_of(drawn, [](const auto& vertex) { return vertex.position[3] == 1; });
     device->stencilChange = GL_INCR;
     Flush();
     const Vec2 pixel = 2.0F / screenSize;
@@ -403,11 +507,16 @@ void Batcher::PopMask() {
 void Batcher::ReleaseTextures() {
     Flush();
     const DriverTime time(&statistics.driverSeconds);
+    Run();
     atlas.Clear();
 }
 
 Picture Batcher::ReadPixels() {
     Flush();
+    {
+        const DriverTime time(&statistics.driverSeconds);
+        Run();
+    }
     Picture picture = Picture::Blank(screenSize);
     const Vec2Int size = picture.size;
     glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
@@ -437,36 +546,64 @@ const AtlasRegion& Batcher::Upload(Atlas::Key key, const AtlasPicture& picture) 
 }
 
 void Batcher::Flush() {
-    if (device->indices.empty()) {
-        Submit();
-        return;
+    const GLenum stencilChange = std::exchange(device->stencilChange, GL_KEEP);
+    const std::size_t count = device->indices.Size() - device->batchIndex;
+    if (count > 0) {
+        device->commands.push_back({.blend = device->blend,
+                                    .depthMode = device->depthMode,
+                                    .stencilChange = stencilChange,
+                                    .stencilLevel = static_cast<int>(masks.size()),
+                                    .ownTexture = device->ownTexture,
+                                    .firstIndex = device->batchIndex,
+                                    .indexCount = count,
+                                    .fog = fog});
+        ++statistics.drawCalls;
+        statistics.triangles += static_cast<int>(count / 3);
     }
-    const DriverTime time(&statistics.driverSeconds);
-    Submit();
+    device->batchVertex = device->vertices.Size();
+    device->batchIndex = device->indices.Size();
 }
 
-void Batcher::Submit() {
-    const GLenum stencilChange = std::exchange(device->stencilChange, GL_KEEP);
-    if (!device->indices.empty()) {
-        const bool isMask = stencilChange != GL_KEEP;
-        device->shader.Use(fog, isMask);
-        glBindTexture(GL_TEXTURE_2D, atlas.TextureOf(device->ownTexture));
-        Switch(GL_BLEND, device->blend);
-        Switch(GL_DEPTH_TEST, device->depthMode != DepthMode::Off && !isMask);
-        glDepthMask(device->depthMode == DepthMode::TestAndWrite);
-        Switch(GL_STENCIL_TEST, isMask || !masks.empty());
-        glStencilFunc(GL_EQUAL, static_cast<int>(masks.size()), 0xFF);
-        glStencilOp(GL_KEEP, GL_KEEP, stencilChange);
-        glColorMask(!isMask, !isMask, !isMask, !isMask);
-
-        Fill(GL_ARRAY_BUFFER, device->vertices);
-        Fill(GL_ELEMENT_ARRAY_BUFFER, device->indices);
-        const int count = static_cast<int>(device->indices.size());
-        glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr);
-        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-        ++statistics.drawCalls;
-        statistics.triangles += count / 3;
+void Batcher::Run() {
+    std::vector<Command>& commands = device->commands;
+    if (commands.empty()) {
+        return;
     }
-    device->vertices.clear();
-    device->indices.clear();
+    if (device->indices.Size() > 0) {
+        Fill<BatchVertex>(GL_ARRAY_BUFFER, device->vertices.From(0));
+        Fill<VertexIndex>(GL_ELEMENT_ARRAY_BUFFER, device->indices.From(0));
+    }
+    for (const Command& command : commands) {
+        if (command.kind != Command::Kind::Draw) {
+            const bool all = command.kind == Command::Kind::Clear;
+            glClearColor(command.clearColor.r, command.clearColor.g, command.clearColor.b, 1);
+            glDepthMask(GL_TRUE);
+            glClear(all ? GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT : GL_DEPTH_BUFFER_BIT);
+            continue;
+        }
+        const bool isMask = command.stencilChange != GL_KEEP;
+        device->shader.Use(command.fog, isMask);
+        glBindTexture(GL_TEXTURE_2D, atlas.TextureOf(command.ownTexture));
+        Switch(GL_BLEND, command.blend);
+        Switch(GL_DEPTH_TEST, command.depthMode != DepthMode::Off && !isMask);
+        glDepthMask(command.depthMode == DepthMode::TestAndWrite);
+        Switch(GL_STENCIL_TEST, isMask || command.stencilLevel > 0);
+        glStencilFunc(GL_EQUAL, command.stencilLevel, 0xFF);
+        glStencilOp(GL_KEEP, GL_KEEP, command.stencilChange);
+        glColorMask(!isMask, !isMask, !isMask, !isMask);
+        // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes the offset as a pointer.
+        const auto* first = reinterpret_cast<const void*>(command.firstIndex * sizeof(VertexIndex));
+        glDrawElements(GL_TRIANGLES, static_cast<int>(command.indexCount), GL_UNSIGNED_INT, first);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    }
+    commands.clear();
+    device->written.at(device->run % RunsRemembered) = {device->vertices.Size(), device->indices.Size()};
+    device->run = ++lastRun;
+    // The batch being collected is kept, and moves to the front.
+    const std::size_t drawnVertices = std::exchange(device->batchVertex, 0);
+    device->vertices.DropBefore(drawnVertices);
+    device->indices.DropBefore(std::exchange(device->batchIndex, 0));
+    for (VertexIndex& index : device->indices.From(0)) {
+        index -= static_cast<VertexIndex>(drawnVertices);
+    }
 }

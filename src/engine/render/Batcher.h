@@ -18,12 +18,20 @@ struct DrawState {
 
 enum class DepthMode { Off, Test, TestAndWrite };
 
-// A vertex in clip space with a premultiplied colour. With no alpha it adds to what lies beneath.
+// A vertex in clip space with a premultiplied colour. With no alpha it adds to what lies beneath. It holds plain
+// numbers only, so that a run of them is copied as one block.
 struct BatchVertex {
-    Vec4 position;
-    Vec2 uv;
-    Color32 color;
-    std::uint8_t fog = 0;
+    BatchVertex() = default;
+    BatchVertex(const Vec4& at, Vec2 atlasUv, Color32 premultiplied, bool fogged)
+        : position{at.x, at.y, at.z, at.w},
+          uv{atlasUv.x, atlasUv.y},
+          color{premultiplied.r, premultiplied.g, premultiplied.b, premultiplied.a},
+          fog(fogged ? 1 : 0) {}
+
+    std::array<float, 4> position;
+    std::array<float, 2> uv;
+    std::array<std::uint8_t, 4> color;
+    std::uint8_t fog;
 };
 
 // What kept triangles were drawn with: the whole way to clip space, the tint, and the place in the atlas.
@@ -37,12 +45,21 @@ struct KeptLook {
     bool fog = false;
 };
 
+// Where the batcher last put what it made of something kept, so that it need not write it again in the same place.
+struct Placement {
+    const void* by = nullptr;
+    std::uint64_t run = 0;
+    std::size_t vertex = 0;
+    std::size_t index = 0;
+};
+
 // Triangles as they were last given to the batcher, and what they were drawn with. While none of that changes, they
 // need not be worked out again.
 struct KeptTriangles {
     std::uint64_t version = 0;
     KeptLook look;
     std::vector<BatchVertex> vertices;
+    Placement placed;
 };
 
 // A shape as DrawRect or DrawStrip last worked it out around the occluders, and what for. While none of that changes,
@@ -56,6 +73,7 @@ struct KeptShape {
     std::vector<Vertex> shape;
     std::vector<VertexIndex> indices;
     std::vector<BatchVertex> vertices;
+    Placement placed;
 };
 
 struct DrawStatistics {
@@ -147,6 +165,7 @@ public:
     const DrawStatistics& Statistics() const { return statistics; }
 
 private:
+    struct Command;
     struct Device;
 
     // A convex polygon, as the occluders cut it.
@@ -173,12 +192,21 @@ private:
     // Adds what the occluders from this one on leave of the piece to the shape.
     void Cut(const Piece& piece, std::size_t occluder, const Mat4& matrix);
     const AtlasRegion& Upload(Atlas::Key key, const AtlasPicture& picture);
-    // Starts a new batch if these triangles need one, and adds their indices.
+    // Starts a new batch if these triangles need one, and adds their indices, unless they are still where they were
+    // placed.
     void AddIndices(std::span<const Vertex> vertices, std::span<const VertexIndex> indices, const AtlasRegion& region,
-                    const DrawState& state);
+                    const DrawState& state, bool isInPlace = false);
+    // AddIndices, and the vertices made of these the last time.
+    void AddVertices(std::span<const Vertex> vertices, std::span<const VertexIndex> indices, const AtlasRegion& region,
+                     const DrawState& state, std::span<const BatchVertex> made, Placement& placed);
+    // Where the last so many vertices and indices are.
+    Placement PlacementOf(std::size_t vertexCount, std::size_t indexCount) const;
+    // Whether the batch's vertices and indices from here on are still those written there last time.
+    bool IsInPlace(const Placement& placed) const;
+    // Ends the batch being collected; it is drawn with those before it.
     void Flush();
-    // Flush without accounting for the driver's time.
-    void Submit();
+    // Draws what waits to be drawn, without accounting for the driver's time.
+    void Run();
 
     std::unique_ptr<Device> device;
     Atlas atlas;

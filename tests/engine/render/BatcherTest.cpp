@@ -132,6 +132,36 @@ TEST_F(BatcherTest, APictureIsPaintedAgainOnlyOnceTheAtlasHasLetItGo) {
     EXPECT_TRUE(Shows(batcher.ReadPixels(), {100, 50}, Blue));
 }
 
+TEST_F(BatcherTest, KeptTrianglesAreWrittenAgainWhereOthersTookTheirPlace) {
+    struct Piece {
+        Quad quad;
+        Color color;
+        KeptTriangles kept;
+    };
+    std::array<Piece, 3> pieces{Piece{MakeQuad({{0, 0}, {60, 100}}), Red, {}},
+                                Piece{MakeQuad({{70, 0}, {60, 100}}), Green, {}},
+                                Piece{MakeQuad({{140, 0}, {60, 100}}), Blue, {}}};
+    // Frames in turn, each of them drawing some of the pieces in this order. A frame that is left out, or drawn later,
+    // moves the others into its place. A frame of no piece draws a speck instead, into the place of the first.
+    const std::vector<std::vector<std::size_t>> frames{{0, 1, 2}, {1, 2}, {0, 1, 2}, {}, {0, 1, 2}, {2, 0}, {0, 1, 2}};
+    for (std::size_t frame = 0; frame < frames.size(); ++frame) {
+        const std::vector<std::size_t>& drawn = frames[frame];
+        batcher.BeginFrame(Screen::Size());
+        batcher.Clear(Color::Black());
+        if (drawn.empty()) {
+            batcher.Draw(MakeQuad({{0, 0}, {1, 1}}), QuadIndices, nullptr, {.tint = Color::Black()});
+        }
+        for (const std::size_t i : drawn) {
+            batcher.Draw(pieces.at(i).quad, QuadIndices, nullptr, {.tint = pieces.at(i).color}, pieces.at(i).kept, 1);
+        }
+        const Picture picture = batcher.ReadPixels();
+        for (std::size_t i = 0; i < pieces.size(); ++i) {
+            const Color expected = std::ranges::find(drawn, i) != drawn.end() ? pieces.at(i).color : Color::Black();
+            EXPECT_TRUE(Shows(picture, {static_cast<int>(30 + 70 * i), 50}, expected)) << frame << " " << i;
+        }
+    }
+}
+
 TEST_F(BatcherTest, ADigitPaintedAheadLooksAsOnePaintedOnTheSpot) {
     const auto draw = [&](std::string_view text) {
         TextLayout label;
