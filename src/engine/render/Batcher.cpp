@@ -52,6 +52,10 @@ public:
     }
     // Takes the items from `first` to the end to the front.
     void DropBefore(std::size_t first) {
+        // A copy onto itself is not allowed, and would change nothing.
+        if (first == 0) {
+            return;
+        }
         std::copy(items.begin() + static_cast<std::ptrdiff_t>(first), items.begin() + static_cast<std::ptrdiff_t>(end),
                   items.begin());
         end -= first;

@@ -162,6 +162,45 @@ TEST_F(BatcherTest, KeptTrianglesAreWrittenAgainWhereOthersTookTheirPlace) {
     }
 }
 
+// What waits to be drawn is drawn early when the atlas page grows or is emptied; kept triangles collected before and
+// after that still show where they belong in that frame and the next ones.
+TEST_F(BatcherTest, KeptTrianglesShowWhenTheAtlasGrowsOrEmptiesInTheMiddleOfAFrame) {
+    enum class Midway : std::uint8_t { Nothing, Grow, Empty };
+    std::array<std::pair<Color, KeptTriangles>, 3> pieces{
+        std::pair(Red, KeptTriangles()), std::pair(Green, KeptTriangles()), std::pair(Blue, KeptTriangles())};
+    const auto draw = [&](std::size_t i) {
+        batcher.Draw(MakeQuad({{static_cast<float>(70 * i), 0}, {60, 100}}), QuadIndices, nullptr,
+                     {.tint = pieces.at(i).first}, pieces.at(i).second, 1);
+    };
+    const auto speck = [&](const AtlasRegion& region) {
+        batcher.Draw(MakeQuad({{64, 0}, {2, 2}}), QuadIndices, region, {});
+    };
+    using enum Midway;
+    const std::array frames{Nothing, Nothing, Grow, Nothing, Grow, Grow, Empty, Nothing, Grow, Empty, Nothing, Nothing};
+    Atlas::Key wide = 1000;
+    for (std::size_t frame = 0; frame < frames.size(); ++frame) {
+        batcher.BeginFrame(Screen::Size());
+        batcher.Clear(Color::Black());
+        draw(0);
+        // A picture with a texture of its own ends the batch, so that the one still collected midway starts further on.
+        speck(batcher.Region(7, [] { return Picture::Blank({1200, 1100}, Color32::From(Red)); }));
+        draw(1);
+        if (frames.at(frame) == Grow) {
+            // See-through, so that it shares the page, and too wide to lie beside another: each grows the page.
+            speck(
+                batcher.Region(wide++, [] { return Picture::Blank({2100, 560}, Color32::From(Red.WithAlpha(0.5F))); }));
+        } else if (frames.at(frame) == Empty) {
+            batcher.ReleaseTextures();
+        }
+        draw(2);
+        const Picture picture = batcher.ReadPixels();
+        batcher.EndFrame();
+        for (std::size_t i = 0; i < pieces.size(); ++i) {
+            EXPECT_TRUE(Shows(picture, {static_cast<int>(30 + 70 * i), 50}, pieces.at(i).first)) << frame << " " << i;
+        }
+    }
+}
+
 TEST_F(BatcherTest, ADigitPaintedAheadLooksAsOnePaintedOnTheSpot) {
     const auto draw = [&](std::string_view text) {
         TextLayout label;
