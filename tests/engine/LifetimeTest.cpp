@@ -1,3 +1,4 @@
+#include "engine/core/PassList.h"
 #include "engine/di/MemoryPool.h"
 #include "engine/di/SignalBus.h"
 #include "support/EngineTest.h"
@@ -279,6 +280,28 @@ TEST_F(LifetimeTest, NothingHalfMadeOrMadeTooLateEverWakes) {
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Nothing is bound for Journal")));
     UnloadScene("Room");
     EXPECT_THAT(TakeJournal(), ElementsAre());
+}
+
+// The frame's lists end with the engine's services, while what they listed may live on into a later list.
+TEST(PassListTest, AnItemThatOutlivesItsListStartsAfreshInTheNext) {
+    struct Item {
+        ListPlace place;
+    };
+    std::array<Item, 3> items;
+    {
+        PassList<Item> first(&Item::place);
+        for (Item& item : items) {
+            first.Add(item);
+        }
+    }
+    PassList<Item> second(&Item::place);
+    EXPECT_FALSE(second.Has(items[2]));
+    second.Add(items[0]);
+    // Its place in the first list is past the end of this one.
+    second.Remove(items[2]);
+    std::vector<Item*> walked;
+    second.Run([&walked](Item& item) { walked.push_back(&item); });
+    EXPECT_THAT(walked, ElementsAre(&items[0]));
 }
 
 } // namespace

@@ -12,8 +12,6 @@ constexpr double Tolerance = 1e-5;
 // Advances every enabled animation once a frame, in the order they were enabled. It keeps them in one list rather
 // than as a handler each, as there are many and most have little to do. One that is enabled during a pass waits for
 // the next; one that is disabled leaves a hole, which the next pass closes.
-// Advances every enabled animation once a frame, in the order they were enabled. It keeps them in one list rather
-// than as a handler each, as there are many and most have little to do.
 class Animated::Runner {
 public:
     void Add(Animated& animated) { list.Add(animated); }

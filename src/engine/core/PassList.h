@@ -16,6 +16,17 @@ template <class Item, class Place = ListPlace>
 class PassList {
 public:
     explicit PassList(Place Item::* place) : place(place) {}
+    PassList(const PassList&) = delete;
+    PassList& operator=(const PassList&) = delete;
+
+    // Items may outlive the list, and be taken by another one made after it: none keeps a place here.
+    ~PassList() {
+        for (Item* item : items) {
+            if (item != nullptr) {
+                (item->*place).index = ListPlace::None;
+            }
+        }
+    }
 
     bool Has(const Item& item) const { return (item.*place).index != ListPlace::None; }
 
