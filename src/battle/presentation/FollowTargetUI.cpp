@@ -6,7 +6,6 @@
 namespace UI::Core::Character {
 
 void FollowTargetUI::OnEnable() {
-    // A lambda, since a method would cost a cast of the object in every frame.
     cameraMoved = Subscribe(Engine::Phase(FramePhase::Cameras), [this] { Follow(); });
 }
 
