@@ -9,6 +9,8 @@ public:
     void OnValidate(Validation& validation) override;
 
 protected:
+    // The particles bring colours of their own, which the graphic's colour tints.
+    bool MayColorAtDraw() override { return false; }
     void OnCreate() override;
     void PopulateMesh(VertexBuffer& mesh) override;
     void Submit(Batcher& batcher, std::span<const Vertex> vertices, std::span<const VertexIndex> indices,

@@ -122,6 +122,13 @@ void TextLayout::SetColor(Color color) {
     }
 }
 
+bool TextLayout::IsInOneColor() const {
+    return std::ranges::all_of(
+               characters,
+               [](const MarkedCharacter& character) { return !character.color && character.sprite == nullptr; }) &&
+           (format.outline <= 0 || format.outlineColor.a == 1) && (format.shadow <= 0 || format.shadowColor.a == 1);
+}
+
 TextLayout::Shape TextLayout::ShapeOf(const MarkedCharacter& character) const {
     if (character.code < ' ') {
         return {};

@@ -49,6 +49,9 @@ public:
     void SetText(std::string_view text, const TextFormat& textFormat, const MarkupSheet* sheet = nullptr);
     // The same as setting the text again in another colour, without reading it again.
     void SetColor(Color color);
+    // Whether the text in white, tinted with a colour as it is drawn, looks as the text in that colour: no character
+    // has a colour of its own or is a sprite, and the outline and shadow are opaque.
+    bool IsInOneColor() const;
 
     // The size that the text takes at its full font size when wrapped to a width.
     Vec2 Measure(float width = std::numeric_limits<float>::infinity());

@@ -13,7 +13,9 @@ void Graphic::Describe(Fields& fields) {
 void Graphic::SetColor(Color value) {
     if (value != color) {
         color = value;
-        SetVerticesDirty();
+        if (!colorsAtDraw) {
+            SetVerticesDirty();
+        }
     }
 }
 
@@ -25,10 +27,16 @@ const VertexBuffer& Graphic::GetMesh() {
     if (!std::exchange(dirty, false)) {
         return mesh;
     }
+    const auto modifierOf = [](const std::unique_ptr<Component>& component) {
+        auto* modifier = dynamic_cast<MeshModifier*>(component.get());
+        return modifier != nullptr && modifier->Enabled() ? modifier : nullptr;
+    };
+    // A modifier may read the colours, or give vertices colours of their own.
+    colorsAtDraw = std::ranges::none_of(Object().Components(), modifierOf) && MayColorAtDraw();
     mesh.Clear();
     PopulateMesh(mesh);
     for (const auto& component : Object().Components()) {
-        if (auto* modifier = dynamic_cast<MeshModifier*>(component.get()); modifier != nullptr && modifier->Enabled()) {
+        if (MeshModifier* modifier = modifierOf(component)) {
             modifier->ModifyMesh(mesh);
         }
     }
@@ -42,15 +50,17 @@ const VertexBuffer& Graphic::GetMesh() {
 
 void Graphic::Draw(Batcher& batcher, float groupAlpha) {
     if (color.a > 0 && !GetMesh().Indices().empty()) {
+        const Color shown = tint.WithAlpha(tint.a * groupAlpha);
+        // The same product as the batcher would form with the colour in the vertices, so it draws alike.
         Submit(batcher, drawn, mesh.Indices(),
                {.matrix = GetTransform().LocalToWorld(),
-                .tint = tint.WithAlpha(tint.a * groupAlpha),
+                .tint = colorsAtDraw ? Color32::From(color).ToColor() * shown : shown,
                 .additive = additive});
     }
 }
 
 void Graphic::PopulateMesh(VertexBuffer& mesh) {
-    mesh.AddQuad(MakeQuad(GetRectTransform().GetRect(), Color32::From(color)));
+    mesh.AddQuad(MakeQuad(GetRectTransform().GetRect(), MeshColor()));
 }
 
 void Graphic::Submit(Batcher& batcher, std::span<const Vertex> /*vertices*/, std::span<const VertexIndex> /*indices*/,

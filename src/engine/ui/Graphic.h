@@ -37,9 +37,21 @@ public:
     // Changes each time the mesh is rebuilt.
     std::uint64_t MeshVersion() const { return meshVersion; }
 
+    // Whether the mesh was last built white, its colour being given with each draw instead; then a change of colour
+    // alone leaves the mesh as it is.
+    bool ColorsAtDraw() const { return colorsAtDraw; }
+    // What the mesh as it is drawn is tinted with, a group's fade aside.
+    Color DrawnTint() const { return colorsAtDraw ? Color32::From(color).ToColor() * tint : tint; }
+
     virtual void Draw(Batcher& batcher, float groupAlpha);
 
 protected:
+    // Whether the whole mesh takes the colour as it stands, so that it may be built white and tinted as it is drawn.
+    // Only asked while nothing else on the object rewrites the mesh.
+    virtual bool MayColorAtDraw() { return true; }
+    // The colour that the mesh is built in.
+    Color32 MeshColor() const { return colorsAtDraw ? Color32() : Color32::From(color); }
+
     virtual void PopulateMesh(VertexBuffer& mesh);
     virtual void Submit(Batcher& batcher, std::span<const Vertex> vertices, std::span<const VertexIndex> indices,
                         const DrawState& state);
@@ -60,6 +72,7 @@ private:
     bool raycastTarget = false;
     bool additive = false;
     bool dirty = true;
+    bool colorsAtDraw = false;
 };
 
 // Catches the pointer over its rect, and draws nothing.

@@ -77,7 +77,7 @@ void Image::PopulateMesh(VertexBuffer& mesh) {
         uv = FilledPart();
         rect = {rect.At(uv.min), rect.size * uv.size};
     }
-    mesh.AddQuad(MakeQuad(rect, Color32::From(GetColor()), uv));
+    mesh.AddQuad(MakeQuad(rect, MeshColor(), uv));
 }
 
 void Image::Submit(Batcher& batcher, std::span<const Vertex> /*vertices*/, std::span<const VertexIndex> /*indices*/,
@@ -103,7 +103,7 @@ void Image::AddSlices(VertexBuffer& mesh, const Rect& rect) const {
     };
     for (int x = 0; x < 3; ++x) {
         for (int y = 0; y < 3; ++y) {
-            mesh.AddQuad(MakeQuad(cell(lines, x, y), Color32::From(GetColor()), cell(uvs, x, y)));
+            mesh.AddQuad(MakeQuad(cell(lines, x, y), MeshColor(), cell(uvs, x, y)));
         }
     }
 }

@@ -80,8 +80,14 @@ void Label::OnCreate() {
     batcher->Ahead().Want(wanted.pictures);
 }
 
+bool Label::MayColorAtDraw() {
+    Typeset();
+    return layout.IsInOneColor();
+}
+
 void Label::PopulateMesh(VertexBuffer& mesh) {
     Typeset();
+    layout.SetColor(ColorsAtDraw() ? Color::White() : GetColor());
     layout.Arrange(GetRectTransform().GetRect(), options);
     const std::span<const Vertex> vertices = layout.Vertices();
     for (std::size_t i = 0; i + 3 < vertices.size(); i += 4) {
@@ -96,12 +102,9 @@ void Label::Submit(Batcher& batcher, std::span<const Vertex> vertices, std::span
 }
 
 void Label::Typeset() {
+    // The colour is given as the mesh is built: it changes nothing that is measured.
     if (!std::exchange(isTypeset, true)) {
-        format.color = GetColor();
         layout.SetText(text, format, Sheet());
-    } else if (format.color != GetColor()) {
-        format.color = GetColor();
-        layout.SetColor(format.color);
     }
 }
 

@@ -36,6 +36,7 @@ public:
 protected:
     // Its glyphs are painted ahead, as it is seldom drawn at once.
     void OnCreate() override;
+    bool MayColorAtDraw() override;
     void PopulateMesh(VertexBuffer& mesh) override;
     void Submit(Batcher& batcher, std::span<const Vertex> vertices, std::span<const VertexIndex> indices,
                 const DrawState& state) override;

@@ -54,7 +54,7 @@ void UILine::Submit(Batcher& batcher, std::span<const Vertex> vertices, std::spa
 void UILine::AddSegment(VertexBuffer& mesh, Vec2 from, Vec2 to) const {
     const Vec2 along = Math::Normalized(to - from);
     const Vec2 across = Vec2(-along.y, along.x) * thickness;
-    Quad quad = MakeQuad({}, Color32::From(GetColor()));
+    Quad quad = MakeQuad({}, MeshColor());
     for (Vertex& corner : quad) {
         corner.position = Vec3(Math::Lerp(from, to, corner.uv.x) + across * (corner.uv.y - 0.5F), 0);
     }

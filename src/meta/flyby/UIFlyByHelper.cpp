@@ -82,8 +82,9 @@ Task<> UIFlyByHelper::Give(Ref<Transform> source, PlayerInventoryCurrencyObject*
     for (int i = 0; i < amount; ++i) {
         UIFlyByItem& icon = flybyFactory->Create(currency->Icon(), *parent, *source, *target);
         Image& image = icon.Img();
-        flights.push_back({icon.GetCourse(), TakeQuad(image), image.ShownSprite(), image.GetTint(), image.Additive(),
-                           &icon, &icon.GetTransform(), parent.Get(), currency, underWay});
+        const std::optional<Quad> quad = TakeQuad(image);
+        flights.push_back({icon.GetCourse(), quad, image.ShownSprite(), image.DrawnTint(), image.Additive(), &icon,
+                           &icon.GetTransform(), parent.Get(), currency, underWay});
     }
     if (!flights.empty() && !std::exchange(flying, true)) {
         Start(Fly());

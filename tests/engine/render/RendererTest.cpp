@@ -14,6 +14,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "support/EngineTest.h"
 
@@ -406,6 +407,43 @@ TEST_F(RendererTest, AKeptLabelFollowsItsColourPlaceTextAndTheAtlas) {
     EXPECT_TRUE(shows(moved, Color::Black()));
     label.SetText("I");
     EXPECT_TRUE(shows(moved, Red));
+}
+
+// A graphic in one colour is built white and tinted as it is drawn, so a new colour alone must still show at once;
+// characters with colours of their own keep them, and take only the label's alpha.
+TEST_F(RendererTest, AKeptGraphicShowsEachNewColourAndAlphaAndCharactersKeepTheirOwnColours) {
+    SceneObject& canvas = Spawn(R"({rect: stretch, Canvas: {}, children: [
+        {name: Back, rect: {pos: [-500, 0], size: 900}, Image: {color: '#FF0000'}},
+        {name: Text, rect: {pos: [500, 0], size: 900}, RichText: {text: '<color=#00FF00>I', style: {size: 800}}}]})");
+    auto& image = Get<Image>(canvas, "Back");
+    auto& label = Get<Label>(canvas, "Text");
+    const Vec2Int left{50, 100};
+    const Vec2Int right{150, 100};
+    struct Step {
+        Color imageColor;
+        Color labelColor;
+        Color left;
+        Color right;
+    };
+    const Step steps[] = {
+        {Red, Color::White(), Red, Green},
+        {Blue, Red, Blue, Green},
+        {Blue.WithAlpha(0.5F), Color::White().WithAlpha(0.5F), {0, 0, 0.5F}, {0, 0.5F, 0}},
+        {Color::White(), Blue, Color::White(), Green},
+        {Red.WithAlpha(0), Color::White(), Color::Black(), Green},
+        {Green, Color::White(), Green, Green},
+    };
+    for (const Step& step : steps) {
+        image.SetColor(step.imageColor);
+        label.SetColor(step.labelColor);
+        for (int frame = 0; frame < 2; ++frame) {
+            const Picture picture = Capture();
+            EXPECT_TRUE(Shows(picture, left, step.left)) << frame;
+            EXPECT_TRUE(Shows(picture, right, step.right)) << frame;
+        }
+    }
+    EXPECT_TRUE(image.ColorsAtDraw());
+    EXPECT_FALSE(label.ColorsAtDraw());
 }
 
 TEST_F(RendererTest, DebugViewsLastOneFrame) {
