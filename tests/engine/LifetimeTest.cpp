@@ -223,6 +223,25 @@ TEST_F(LifetimeTest, PoolNeverHandsOutWhatDiedWithAScene) {
     EXPECT_NE(&pool.Create(), returned.Get());
 }
 
+// Waking does in advance what a first spawn would otherwise do in its own frame, without showing anything.
+TEST_F(LifetimeTest, PoolWokenAheadHasStartedItsObjectsOnceAndKeepsThemIdle) {
+    AddFile("templates/probe.yaml", "{name: P, Probe: {}}");
+    Project().Bind<MemoryPool<Probe>>("Probe Pool", Template<Probe>(&Content::Get().LoadTemplate("probe")), 2);
+    auto& pool = Project().Resolve<MemoryPool<Probe>>();
+    TakeJournal();
+
+    pool.WakeIdle();
+    EXPECT_THAT(TakeJournal(), ElementsAre("P create", "P enable", "P disable", "P create", "P enable", "P disable"));
+    EXPECT_EQ(pool.IdleCount(), 2);
+
+    pool.WakeIdle();
+    Probe& spawned = pool.Create();
+    EXPECT_TRUE(spawned.Object().ActiveSelf());
+    EXPECT_THAT(TakeJournal(), ElementsAre("P enable"));
+    pool.Despawn(spawned);
+    EXPECT_THAT(TakeJournal(), ElementsAre("P disable"));
+}
+
 TEST_F(LifetimeTest, SceneRequestedTwiceLoadsOnceAndAMissingOneFailsItsTask) {
     AddFile("scenes/Room.yaml", "objects: [{name: A, Probe: {}}]");
     owner.Start(SceneManager::Get().Load("Room"));

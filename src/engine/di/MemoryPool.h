@@ -4,6 +4,7 @@
 #include "engine/di/Container.h"
 
 #include <algorithm>
+#include <utility>
 
 // Reuses instances of a template, keeping the idle ones under an object of the pool's name.
 // T has OnSpawned(arguments..., MemoryPool<T>&) and OnDespawned(). Bind it eagerly to have it filled in advance:
@@ -64,6 +65,20 @@ public:
         }
     }
 
+    // Switches the objects made in advance on and off once, out of sight, so that what their parts do when they first
+    // start is done before the first spawn rather than in its frame. Any made later start as they are spawned.
+    void WakeIdle() {
+        if (std::exchange(awake, true)) {
+            return;
+        }
+        for (const Ref<T>& item : idle) {
+            if (item) {
+                item->Object().SetActive(true);
+                item->Object().SetActive(false);
+            }
+        }
+    }
+
     int IdleCount() const {
         return static_cast<int>(std::ranges::count_if(idle, [](const Ref<T>& item) { return !!item; }));
     }
@@ -73,4 +88,5 @@ private:
     Ref<Transform> group;
     Ref<Transform> restingPlace;
     std::vector<Ref<T>> idle;
+    bool awake = false;
 };

@@ -37,7 +37,7 @@ void UIBattleForm::Describe(Fields& fields) {
 }
 
 void UIBattleForm::Construct(Container& container) {
-    container.Inject(signalBus, playerCharacter, audioManager, abilityWidgets);
+    container.Inject(signalBus, playerCharacter, audioManager, abilityWidgets, scrollingTexts, floatingTexts);
 }
 
 void UIBattleForm::OnCreate() {
@@ -101,6 +101,8 @@ void UIBattleForm::CreateWidgets(const Game::World::LineUp& enemies) {
         lineUp.push_back(enemy.get());
     }
     abilityWidgets->ReserveForBattle(*playerCharacter, lineUp);
+    scrollingTexts->WakeIdle();
+    floatingTexts->WakeIdle();
 }
 
 void UIBattleForm::OnCharacterDeath(const CharacterDiedSignal& signal) {

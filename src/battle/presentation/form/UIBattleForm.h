@@ -1,10 +1,12 @@
 #pragma once
 
+#include "battle/presentation/UIFloatingText.h"
 #include "battle/presentation/attack/ActiveEnemyArrowUI.h"
 #include "battle/presentation/attack/EnemyAttackUI.h"
 #include "battle/presentation/bars/HealthUI.h"
 #include "battle/presentation/pages/TurnPages.h"
 #include "battle/presentation/queue/AbilityWidgetPool.h"
+#include "battle/presentation/texts/ScrollingBattleText.h"
 #include "battle/rules/abilities/OverallAbilityResult.h"
 #include "battle/rules/characters/PlayerCharacter.h"
 #include "engine/animation/Animator.h"
@@ -76,6 +78,8 @@ private:
     PlayerCharacter* playerCharacter = nullptr;
     AudioManager* audioManager = nullptr;
     Core::Abilities::AbilityWidgetPool* abilityWidgets = nullptr;
+    Core::Character::ScrollingBattleText::Factory* scrollingTexts = nullptr;
+    Core::Abilities::UIFloatingText::Factory* floatingTexts = nullptr;
 
     Ref<Core::Character::HealthUI> playerHealthUI;
 };
