@@ -14,6 +14,7 @@
 #include "support/TemporaryFolder.h"
 
 #include <climits>
+#include <stdexcept>
 
 namespace {
 
@@ -104,6 +105,15 @@ TEST_F(InventoryTest, AnAmountFollowsTheSaveWhateverChangesIt) {
     EXPECT_EQ(gold.Amount(), 10);
     gold.SetAmount(4);
     EXPECT_EQ(gold.Amount(), 4);
+    EXPECT_THROW(
+        {
+            const Preferences::Transaction purchase;
+            gold.SetAmount(9);
+            EXPECT_EQ(gold.Amount(), 9);
+            throw std::runtime_error("the purchase fails");
+        },
+        std::runtime_error);
+    EXPECT_EQ(gold.Amount(), 4);
 
     // Another save, opened when a scene loads, maybe where the last one was.
     const TemporaryFolder folder;
@@ -128,6 +138,10 @@ TEST_F(InventoryTest, ASceneStoreInheritsAndPropagatesUntilItsSceneLoadsAgain) {
 
     Enter("i/scene");
     EXPECT_EQ(Load("i/Mana").Amount(), 4);
+    EXPECT_EQ(Load("i/Gold").Amount(), 10);
+    Enter("i/project");
+    EXPECT_EQ(Load("i/Gold").Amount(), 15);
+    Enter("i/scene");
     Load("i/Gold").SetAmount(1);
     EXPECT_EQ(Save().GetInt("Gold"), 16);
 }

@@ -9,6 +9,9 @@ namespace Data::Inventory {
 namespace {
 
 struct GlobalStore {
+    // An engine that starts anew has no store yet, whatever was read under the last one.
+    GlobalStore() { InventoryFetcher::NoteChange(); }
+
     IInventoryDataFetcher* store = nullptr;
 };
 
@@ -24,6 +27,7 @@ IInventoryDataFetcher& InventoryFetcher::DataFetcher() {
 
 void InventoryFetcher::SetDataFetcher(IInventoryDataFetcher& store) {
     Engine::Service<GlobalStore>().store = &store;
+    NoteChange();
 }
 
 } // namespace Data::Inventory

@@ -92,6 +92,7 @@ void ScriptableInventoryDataFetcher::Set(const PlayerInventoryArrayBase& array, 
 }
 
 void ScriptableInventoryDataFetcher::Reset() {
+    InventoryFetcher::NoteChange();
     if (dataFetcherType == EDataFetcherType::Preferences) {
         dataFetcher = std::make_unique<PreferencesInventoryDataFetcher>();
     } else {
