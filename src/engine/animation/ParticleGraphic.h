@@ -16,4 +16,5 @@ protected:
 
 private:
     Ref<ParticleEmitter> emitter;
+    std::vector<Vertex> quads;
 };
