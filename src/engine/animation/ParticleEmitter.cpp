@@ -79,6 +79,8 @@ void ParticleEmitter::StartEmitting() {
         // Room for all that can be alive at once, so that a running emitter never allocates.
         particles.reserve(
             std::min(MaxParticles, static_cast<std::size_t>(std::max(0.0F, owed + rate * lifetime.y) + 2)));
+        quads.reserve(4 * particles.capacity());
+        quadIndices.reserve(QuadIndices.size() * particles.capacity());
     }
 }
 
@@ -151,7 +153,7 @@ ParticleEmitter::Particle ParticleEmitter::MakeParticle() const {
             .lifetime = Between(lifetime)};
 }
 
-void ParticleEmitter::ForEachQuad(const std::function<void(const Quad&)>& take) const {
+void ParticleEmitter::AddQuads(std::vector<Vertex>& into) const {
     const Vec2 proportions = sprite != nullptr ? sprite->size / sprite->size.x : Vec2(1);
     for (const Particle& particle : particles) {
         const float life = particle.age / particle.lifetime;
@@ -165,7 +167,7 @@ void ParticleEmitter::ForEachQuad(const std::function<void(const Quad&)>& take) 
         for (Vertex& corner : quad) {
             corner.position = Vec3(particle.position + right * corner.position.x + up * corner.position.y, 0);
         }
-        take(quad);
+        into.insert(into.end(), quad.begin(), quad.end());
     }
 }
 
@@ -175,6 +177,13 @@ void ParticleEmitter::Draw(const DrawContext& context) {
     }
     const DrawState state{
         .matrix = GetTransform().LocalToWorld(), .tint = context.tint, .additive = additive, .fog = fog};
-    const auto draw = [&](const Quad& quad) { context.batcher.Draw(quad, QuadIndices, sprite, state); };
-    ForEachQuad(std::cref(draw));
+    quads.clear();
+    AddQuads(quads);
+    // All in one go, as they would be one by one.
+    while (quadIndices.size() / QuadIndices.size() < quads.size() / 4) {
+        const auto first = static_cast<VertexIndex>(quadIndices.size() / QuadIndices.size() * 4);
+        std::ranges::transform(QuadIndices, std::back_inserter(quadIndices),
+                               [first](VertexIndex index) { return first + index; });
+    }
+    context.batcher.Draw(quads, std::span(quadIndices).first(quads.size() / 4 * QuadIndices.size()), sprite, state);
 }

@@ -26,8 +26,8 @@ public:
     const Sprite* GetSprite() const { return sprite; }
     bool IsAdditive() const { return additive; }
 
-    // Hands over each particle as it is to be drawn.
-    void ForEachQuad(const std::function<void(const Quad&)>& take) const;
+    // Adds each particle as it is to be drawn.
+    void AddQuads(std::vector<Vertex>& quads) const;
 
     // Raised when the particles have moved, appeared or gone.
     Event<> onChanged;
@@ -81,6 +81,9 @@ private:
     Curve alphaOverLife{1.0F};
 
     std::vector<Particle> particles;
+    // The particles' quads as they were last drawn, and the order of their corners.
+    std::vector<Vertex> quads;
+    std::vector<VertexIndex> quadIndices;
     Subscription phase;
     bool emitting = false;
     float emittedFor = 0;

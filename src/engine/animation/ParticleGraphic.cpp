@@ -15,7 +15,11 @@ void ParticleGraphic::OnCreate() {
 
 void ParticleGraphic::PopulateMesh(VertexBuffer& mesh) {
     if (emitter) {
-        emitter->ForEachQuad([&mesh](const Quad& quad) { mesh.AddQuad(quad); });
+        quads.clear();
+        emitter->AddQuads(quads);
+        for (std::size_t i = 0; i + 4 <= quads.size(); i += 4) {
+            mesh.AddQuad({quads[i], quads[i + 1], quads[i + 2], quads[i + 3]});
+        }
     }
 }
 

@@ -18,4 +18,5 @@ protected:
 
 private:
     Ref<ParticleEmitter> emitter;
+    std::vector<Vertex> quads;
 };

@@ -176,6 +176,7 @@ void Atlas::Clear() {
     recent.fill({});
     std::ranges::fill(skyline, 0);
     ++clears;
+    ++generation;
 }
 
 void Atlas::EndFrame() {
@@ -185,6 +186,7 @@ void Atlas::EndFrame() {
     int leftoverArea = 0;
     int liveArea = 0;
     recent.fill({});
+    ++generation;
     std::erase_if(entries, [&](const auto& pair) {
         const Entry& entry = pair.second;
         const bool stale = frame - entry.lastUsed > FramesKept;

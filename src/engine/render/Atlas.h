@@ -62,6 +62,9 @@ public:
     void Clear();
     // Counts the clearings, after which every picture has to be found again.
     int Clears() const { return clears; }
+    // Changes whenever a region that was found may have gone: as the atlas is cleared, and every so many frames as the
+    // pictures out of use are let go of. Until it changes, a region once found stays where it is and counts as in use.
+    int Generation() const { return generation; }
     void EndFrame();
 
     unsigned TextureOf(unsigned ownTexture) const { return ownTexture != 0 ? ownTexture : page; }
@@ -95,6 +98,7 @@ private:
     std::vector<int> skyline;
     int frame = 0;
     int clears = 0;
+    int generation = 0;
     double* driverSeconds = nullptr;
     std::function<void()> beforeResizing;
 };

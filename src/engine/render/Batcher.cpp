@@ -66,6 +66,29 @@ private:
     std::size_t end = 0;
 };
 
+// The planes of a screen rect's left, right, bottom and top edges in a drawing's own space, from the rows of the
+// drawing's whole way to clip space; each is positive on the side of its edge away from the rect.
+std::array<Vec4, 4> EdgePlanes(const Mat4& rows, const Rect& hidden) {
+    return {hidden.min.x * rows[3] - rows[0], rows[0] - hidden.Max().x * rows[3], hidden.min.y * rows[3] - rows[1],
+            rows[1] - hidden.Max().y * rows[3]};
+}
+
+template <class Test>
+bool AllOn(std::span<const Vertex> corners, const Vec4& plane, const Test& test) {
+    return std::ranges::all_of(corners,
+                               [&](const Vertex& corner) { return test(glm::dot(plane, Vec4(corner.position, 1))); });
+}
+
+bool IsInFront(std::span<const Vertex> corners, const Mat4& rows) {
+    return AllOn(corners, rows[3], [](float w) { return w > 0; });
+}
+
+bool KeepsToOneSide(std::span<const Vertex> corners, const Mat4& rows, const Rect& hidden) {
+    return std::ranges::any_of(EdgePlanes(rows, hidden), [&corners](const Vec4& plane) {
+        return AllOn(corners, plane, [](float at) { return at >= 0; });
+    });
+}
+
 // How many of the last runs are remembered, to tell whether what one of them left is still in place.
 constexpr std::uint64_t RunsRemembered = 4;
 // Tells the runs of every batcher apart.
@@ -171,6 +194,14 @@ void Batcher::SetView(const Mat4& viewProjection, const Fog& viewFog) {
     }
     SetDepthMode(DepthMode::Off);
     view = viewProjection;
+    const auto known =
+        std::ranges::find_if(views, [this](const auto& seen) { return seen.second != 0 && seen.first == view; });
+    if (known != views.end()) {
+        viewNumber = known->second;
+    } else {
+        viewNumber = ++viewsNumbered;
+        views.at(viewNumber % views.size()) = {view, viewNumber};
+    }
     fog = viewFog;
     occluders.clear();
     viewUsesDepth = false;
@@ -287,7 +318,8 @@ void Batcher::AddVertices(std::span<const Vertex> vertices, std::span<const Vert
 }
 
 KeptLook Batcher::LookOf(const AtlasRegion& region, const DrawState& state) const {
-    return {.matrix = view * state.matrix,
+    return {.view = viewNumber,
+            .matrix = state.matrix,
             .tint = state.tint,
             .uv = region.uv,
             .additive = state.additive,
@@ -309,7 +341,7 @@ std::span<const Vec2> Batcher::RectPoints(const AtlasRegion& region, bool& isStr
 void Batcher::Draw(std::span<const Vertex> vertices, std::span<const VertexIndex> indices, const Sprite* sprite,
                    const DrawState& state, KeptTriangles& kept, std::uint64_t version) {
     if (!indices.empty() && state.tint.a > 0) {
-        Draw(vertices, indices, Region(sprite), state, kept, version);
+        Draw(vertices, indices, Region(sprite, kept.held), state, kept, version);
     }
 }
 
@@ -317,7 +349,7 @@ void Batcher::DrawRect(const Rect& rect, const Sprite* sprite, const DrawState& 
     if (state.tint.a <= 0) {
         return;
     }
-    const AtlasRegion& region = Region(sprite);
+    const AtlasRegion& region = kept != nullptr ? Region(sprite, kept->held) : Region(sprite);
     bool isStrip = false;
     const std::span<const Vec2> points = RectPoints(region, isStrip);
     DrawShape(rect, points, isStrip, region, state, kept);
@@ -326,7 +358,7 @@ void Batcher::DrawRect(const Rect& rect, const Sprite* sprite, const DrawState& 
 void Batcher::DrawStrip(const Rect& rect, std::span<const Vec2> strip, const Sprite* sprite, const DrawState& state,
                         KeptShape* kept) {
     if (state.tint.a > 0 && strip.size() >= 4) {
-        DrawShape(rect, strip, true, Region(sprite), state, kept);
+        DrawShape(rect, strip, true, kept != nullptr ? Region(sprite, kept->held) : Region(sprite), state, kept);
     }
 }
 
@@ -338,13 +370,23 @@ void Batcher::DrawShape(const Rect& rect, std::span<const Vec2> points, bool isS
     }
     KeptShape& kept = *keptShape;
     const KeptLook look = LookOf(region, state);
-    if (kept.look == look && kept.rect == rect && kept.isStrip == isStrip && std::ranges::equal(kept.points, points) &&
-        std::ranges::equal(kept.occluders, occluders)) {
+    const bool isSameShape = kept.rect == rect && kept.isStrip == isStrip && std::ranges::equal(kept.points, points) &&
+                             std::ranges::equal(kept.occluders, occluders);
+    if (isSameShape && kept.look == look) {
         if (!kept.indices.empty()) {
             AddVertices(kept.shape, kept.indices, region, state, kept.vertices, kept.placed);
         }
         return;
     }
+    // Moved or tinted: while no occluder cuts it, the shape stays as it was, and only its vertices are made anew.
+    if (isSameShape && kept.isWhole && !kept.indices.empty() && IsClear(kept.shape, view * state.matrix)) {
+        Draw(kept.shape, kept.indices, region, state);
+        std::ranges::copy(device->vertices.Last(kept.shape.size()), kept.vertices.begin());
+        kept.look = look;
+        kept.placed = PlacementOf(kept.shape.size(), kept.indices.size());
+        return;
+    }
+    isCut = false;
     DrawShape(rect, points, isStrip, region, state);
     // Room is made when the shape is first drawn, and a cut that needs more is not kept, so that no later frame
     // allocates for it.
@@ -359,9 +401,11 @@ void Batcher::DrawShape(const Rect& rect, std::span<const Vec2> points, bool isS
     if (!fits(kept.points, points.size()) || !fits(kept.shape, shapeVertices.size()) ||
         !fits(kept.indices, shapeIndices.size()) || !fits(kept.vertices, shapeVertices.size())) {
         kept.look = {};
+        kept.isWhole = false;
         return;
     }
     kept.look = look;
+    kept.isWhole = !isCut;
     kept.rect = rect;
     kept.isStrip = isStrip;
     kept.points.assign(points.begin(), points.end());
@@ -426,26 +470,19 @@ void Batcher::Cut(const Piece& piece, std::size_t occluder, const Mat4& matrix) 
         }
         return;
     }
-    // Planes in the drawing's own space, each positive on the side of the screen rect's edge away from it.
     const Mat4 rows = glm::transpose(matrix);
-    const Rect& hidden = occluders[occluder];
-    const Vec4 left = hidden.min.x * rows[3] - rows[0];
-    const Vec4 right = rows[0] - hidden.Max().x * rows[3];
-    const Vec4 below = hidden.min.y * rows[3] - rows[1];
-    const Vec4 above = rows[1] - hidden.Max().y * rows[3];
-    const auto all = [&piece](const Vec4& plane, auto test) {
-        return std::all_of(piece.corners.begin(), piece.corners.begin() + piece.count,
-                           [&](const Vertex& corner) { return test(glm::dot(plane, Vec4(corner.position, 1))); });
-    };
-    const auto positive = [](float value) { return value >= 0; };
-    const auto negative = [](float value) { return value <= 0; };
+    const std::span<const Vertex> corners = std::span(piece.corners).first(piece.count);
+    const auto [left, right, below, above] = EdgePlanes(rows, occluders[occluder]);
     // Nothing is cut where the piece reaches behind the camera, or keeps to one side of the rect.
-    if (!all(rows[3], [](float w) { return w > 0; }) || all(left, positive) || all(right, positive) ||
-        all(below, positive) || all(above, positive)) {
+    if (!IsInFront(corners, rows) || KeepsToOneSide(corners, rows, occluders[occluder])) {
         Cut(piece, occluder + 1, matrix);
         return;
     }
-    if (all(left, negative) && all(right, negative) && all(below, negative) && all(above, negative)) {
+    isCut = true;
+    const auto behind = [&corners](const Vec4& plane) {
+        return AllOn(corners, plane, [](float at) { return at <= 0; });
+    };
+    if (behind(left) && behind(right) && behind(below) && behind(above)) {
         return;
     }
     Cut(piece.Keep(left), occluder + 1, matrix);
@@ -453,6 +490,15 @@ void Batcher::Cut(const Piece& piece, std::size_t occluder, const Mat4& matrix) 
     const Piece across = piece.Keep(-left).Keep(-right);
     Cut(across.Keep(below), occluder + 1, matrix);
     Cut(across.Keep(above), occluder + 1, matrix);
+}
+
+bool Batcher::IsClear(std::span<const Vertex> corners, const Mat4& matrix) const {
+    if (occluders.empty()) {
+        return true;
+    }
+    const Mat4 rows = glm::transpose(matrix);
+    return IsInFront(corners, rows) &&
+           std::ranges::all_of(occluders, [&](const Rect& hidden) { return KeepsToOneSide(corners, rows, hidden); });
 }
 
 Batcher::Piece Batcher::Piece::Keep(const Vec4& plane) const {
@@ -540,6 +586,15 @@ const AtlasRegion& Batcher::Region(const Sprite* sprite) {
         }
         return picture;
     });
+}
+
+const AtlasRegion& Batcher::Region(const Sprite* sprite, HeldRegion& held) {
+    if (held.region == nullptr || held.sprite != sprite || held.generation != atlas.Generation()) {
+        // Finding it may clear the atlas to make room, so the generation is taken after.
+        const AtlasRegion& found = Region(sprite);
+        held = {sprite, &found, atlas.Generation()};
+    }
+    return *held.region;
 }
 
 const AtlasRegion& Batcher::Upload(Atlas::Key key, const AtlasPicture& picture) {

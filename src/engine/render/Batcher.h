@@ -34,15 +34,24 @@ struct BatchVertex {
     std::uint8_t fog;
 };
 
-// What kept triangles were drawn with: the whole way to clip space, the tint, and the place in the atlas.
+// What kept triangles were drawn with: the view, the drawing's own matrix, the tint, and the place in the atlas.
 struct KeptLook {
     bool operator==(const KeptLook&) const = default;
 
+    // The batcher's number for the view, which is never 0.
+    std::uint64_t view = 0;
     Mat4 matrix{0};
     Color tint;
     Rect uv;
     bool additive = false;
     bool fog = false;
+};
+
+// Where a sprite was last found in the atlas, so that it need not be looked up again until the atlas changes.
+struct HeldRegion {
+    const Sprite* sprite = nullptr;
+    const AtlasRegion* region = nullptr;
+    int generation = 0;
 };
 
 // Where the batcher last put what it made of something kept, so that it need not write it again in the same place.
@@ -58,6 +67,7 @@ struct Placement {
 struct KeptTriangles {
     std::uint64_t version = 0;
     KeptLook look;
+    HeldRegion held;
     std::vector<BatchVertex> vertices;
     Placement placed;
 };
@@ -66,6 +76,7 @@ struct KeptTriangles {
 // the cut need not be made again.
 struct KeptShape {
     KeptLook look;
+    HeldRegion held;
     Rect rect;
     bool isStrip = false;
     std::vector<Vec2> points;
@@ -74,6 +85,8 @@ struct KeptShape {
     std::vector<VertexIndex> indices;
     std::vector<BatchVertex> vertices;
     Placement placed;
+    // Whether the occluders left all of it, so that it keeps its shape as it moves while they still do.
+    bool isWhole = false;
 };
 
 struct DrawStatistics {
@@ -180,6 +193,8 @@ private:
     static constexpr std::size_t MaxOccluders = 4;
 
     const AtlasRegion& Region(const Sprite* sprite);
+    // The same, held from the last time while the atlas keeps it where it was.
+    const AtlasRegion& Region(const Sprite* sprite, HeldRegion& held);
     // A strip as for DrawStrip, or else a convex polygon.
     void DrawShape(const Rect& rect, std::span<const Vec2> points, bool isStrip, const AtlasRegion& region,
                    const DrawState& state);
@@ -191,6 +206,8 @@ private:
     static std::span<const Vec2> RectPoints(const AtlasRegion& region, bool& isStrip);
     // Adds what the occluders from this one on leave of the piece to the shape.
     void Cut(const Piece& piece, std::size_t occluder, const Mat4& matrix);
+    // Whether every piece with these corners would pass the occluders whole.
+    bool IsClear(std::span<const Vertex> corners, const Mat4& matrix) const;
     const AtlasRegion& Upload(Atlas::Key key, const AtlasPicture& picture);
     // Starts a new batch if these triangles need one, and adds their indices, unless they are still where they were
     // placed.
@@ -215,6 +232,10 @@ private:
     std::uint64_t frame = 0;
     Vec2 screenSize;
     Mat4 view{1};
+    // The views set lately, each with its number, so that one that comes back in each frame keeps its number.
+    std::array<std::pair<Mat4, std::uint64_t>, 4> views{};
+    std::uint64_t viewNumber = 0;
+    std::uint64_t viewsNumbered = 0;
     Fog fog;
     DepthMode depthMode = DepthMode::Off;
     bool depthIsClear = false;
@@ -225,4 +246,6 @@ private:
     std::vector<Rect> occluders;
     std::vector<Vertex> shapeVertices;
     std::vector<VertexIndex> shapeIndices;
+    // Whether an occluder took anything of the shape last made.
+    bool isCut = false;
 };

@@ -201,6 +201,53 @@ TEST_F(BatcherTest, KeptTrianglesShowWhenTheAtlasGrowsOrEmptiesInTheMiddleOfAFra
     }
 }
 
+// A kept shape is made again whenever its sprite, its place or the atlas has changed, and whenever an occluder may take
+// a part of it. The flag is red at its top left and half see-through blue at its bottom right.
+TEST_F(BatcherTest, AKeptShapeFollowsItsSpritePlaceOccludersAndTheAtlas) {
+    const Sprite* flag = sprites.Find("fixture/flag");
+    constexpr Color Flagged{0, 0, 0.5F};
+    const Rect panel{{90, 0}, {40, 100}};
+    const struct {
+        const Sprite* sprite;
+        float x;
+        bool isOccluded;
+        // The atlas is emptied before, and another picture takes the place of the flag's.
+        bool isAtlasEmptied;
+        Color topLeft;
+        Color bottomRight;
+    } frames[] = {{flag, 0, false, false, Red, Flagged},
+                  {flag, 0, false, false, Red, Flagged},
+                  {nullptr, 0, false, false, Color(), Color()},
+                  {flag, 100, false, false, Red, Flagged},
+                  {flag, 100, true, false, Color::Black(), Flagged},
+                  {flag, 40, true, false, Red, Flagged},
+                  {flag, 60, true, false, Red, Color::Black()},
+                  {flag, 60, false, false, Red, Flagged},
+                  {flag, 60, false, true, Red, Flagged},
+                  {flag, 60, false, false, Red, Flagged}};
+    KeptShape kept;
+    for (std::size_t i = 0; i < std::size(frames); ++i) {
+        const auto& frame = frames[i];
+        if (frame.isAtlasEmptied) {
+            batcher.ReleaseTextures();
+            batcher.Region(1, [] { return Picture::Blank({40, 20}, Color32::From(Green)); });
+        }
+        batcher.BeginFrame(Screen::Size());
+        batcher.Clear(Color::Black());
+        if (frame.isOccluded) {
+            batcher.SetOccluders(std::span(&panel, 1));
+        }
+        batcher.DrawRect({{0, 0}, {50, 100}}, frame.sprite, {.matrix = glm::translate(Mat4(1), Vec3(frame.x, 0, 0))},
+                         &kept);
+        const Picture picture = batcher.ReadPixels();
+        batcher.EndFrame();
+        const int x = static_cast<int>(frame.x);
+        EXPECT_TRUE(Shows(picture, {x + 1, 98}, frame.topLeft)) << i;
+        EXPECT_TRUE(Shows(picture, {x + 48, 1}, frame.bottomRight)) << i;
+        EXPECT_TRUE(Shows(picture, {x == 0 ? 101 : 1, 50}, Color::Black())) << i;
+    }
+}
+
 TEST_F(BatcherTest, ADigitPaintedAheadLooksAsOnePaintedOnTheSpot) {
     const auto draw = [&](std::string_view text) {
         TextLayout label;
