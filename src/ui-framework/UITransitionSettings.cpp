@@ -16,35 +16,54 @@ using Events::IObjectVisible;
 
 namespace {
 
-// Whether a component is a T depends on its type alone, and a page holds many components of few types, so each type
-// is asked only once. Main thread only, as are transitions.
-template <class T>
-bool IsA(const Component& component) {
-    static std::unordered_map<const std::type_info*, bool> known;
+// What a component is to a transition depends on its type alone, and a page holds many components of few types, so
+// each type is asked only once. Main thread only, as are transitions.
+struct Kind {
+    bool object = false;
+    bool visible = false;
+    bool invisible = false;
+};
+
+const Kind& KindOf(const Component& component) {
+    static std::unordered_map<const std::type_info*, Kind> known;
     const std::type_info* type = &typeid(component);
     if (const auto found = known.find(type); found != known.end()) {
         return found->second;
     }
-    return known.emplace(type, dynamic_cast<const T*>(&component) != nullptr).first->second;
+    return known
+        .emplace(type, Kind{.object = dynamic_cast<const UIObject*>(&component) != nullptr,
+                            .visible = dynamic_cast<const IObjectVisible*>(&component) != nullptr,
+                            .invisible = dynamic_cast<const IObjectInvisible*>(&component) != nullptr})
+        .first->second;
 }
 
 // Parents first, as the children are laid out. What lies below a nested UIObject is that object's to drive, so the
 // walk does not go down there, nor into objects that are switched off.
 void CollectOwn(const Transform& parent, const Transform* ignored, std::vector<Ref<Component>>& visible,
                 std::vector<Ref<Component>>& invisible) {
+    // Shared by the whole walk: each level is done with it before it goes down.
+    static std::vector<std::pair<Component*, const Kind*>> kinds;
     for (const Transform* child : parent.Children()) {
         const SceneObject& below = child->Object();
-        const auto components = below.Components();
-        if (child == ignored || !below.ActiveInHierarchy() ||
-            std::ranges::any_of(components, [](const auto& component) { return IsA<UIObject>(*component); })) {
+        if (child == ignored || !below.ActiveInHierarchy()) {
             continue;
         }
-        for (const auto& component : components) {
-            if (IsA<IObjectVisible>(*component)) {
-                visible.emplace_back(component.get());
+        kinds.clear();
+        bool nested = false;
+        for (const auto& component : below.Components()) {
+            const Kind& kind = KindOf(*component);
+            nested = nested || kind.object;
+            kinds.emplace_back(component.get(), &kind);
+        }
+        if (nested) {
+            continue;
+        }
+        for (const auto& [component, kind] : kinds) {
+            if (kind->visible) {
+                visible.emplace_back(component);
             }
-            if (IsA<IObjectInvisible>(*component)) {
-                invisible.emplace_back(component.get());
+            if (kind->invisible) {
+                invisible.emplace_back(component);
             }
         }
         CollectOwn(*child, nullptr, visible, invisible);
@@ -94,7 +113,7 @@ std::vector<Ref<Component>> KeptVisibilityChildren::Of(const UIObject& object, b
         return children;
     }
     for (const auto& component : own.Components()) {
-        if (visible ? IsA<IObjectVisible>(*component) : IsA<IObjectInvisible>(*component)) {
+        if (visible ? KindOf(*component).visible : KindOf(*component).invisible) {
             children.emplace_back(component.get());
         }
     }

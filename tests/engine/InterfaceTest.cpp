@@ -47,6 +47,11 @@ TEST_F(InterfaceTest, ClickReachesAButtonOnlyWhenNothingStandsInTheWay) {
              Case{"tag: Plain", "{HitArea: {}}", false},
              Case{"tag: Plain", "{CanvasGroup: {blocksRaycasts: false}, children: [{HitArea: {}}]}", true},
              Case{"Canvas: {overrideSorting: true, sortOrder: 1}", "{HitArea: {}}", true},
+             Case{"tag: Plain", "{Canvas: {overrideSorting: true, sortOrder: 1}, children: [{HitArea: {}}]}", false},
+             Case{"tag: Plain",
+                  "{Canvas: {overrideSorting: true, sortOrder: 1}, children: [{rect: {anchor: left, size: 10}, "
+                  "HitArea: {}}]}",
+                  true},
              Case{"Canvas: {enabled: false}", "{}", false},
              Case{"CanvasGroup: {interactable: false}", "{}", false},
              Case{"Mask: {}, rect: {anchor: left, size: 10}", "{}", false},

@@ -139,9 +139,22 @@ void EventSystem::Process() {
     Deliver(Object(), &InputModule::Process);
 }
 
+// The canvases come front first, and each puts its own hits front first, so the first canvas that is hit at all holds
+// the answer: the canvases behind it and the world are not asked.
 SceneObject* EventSystem::FrontHit(Vec2 point) const {
-    RaycastAll(point, objectHits);
-    return objectHits.empty() ? nullptr : objectHits.front();
+    graphicHits.clear();
+    for (const Canvas* canvas : Canvas::Sorted() | std::views::reverse) {
+        canvas->Raycast(point, graphicHits);
+        if (!graphicHits.empty()) {
+            return &graphicHits.front()->Object();
+        }
+    }
+    if (const Camera* camera = Camera::Main()) {
+        if (const std::optional<RayHit> hit = Raycast(camera->ScreenRay(point), worldLayers)) {
+            return &hit->collider->Object();
+        }
+    }
+    return nullptr;
 }
 
 void EventSystem::Hover(Pointer& pointer, SceneObject* hit) {

@@ -53,5 +53,4 @@ private:
     LayerMask worldLayers{0};
     std::map<int, Pointer> pointers;
     mutable std::vector<Graphic*> graphicHits;
-    mutable std::vector<SceneObject*> objectHits;
 };
