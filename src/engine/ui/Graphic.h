@@ -31,7 +31,8 @@ public:
     void SetVerticesDirty() { dirty = true; }
     bool IsDirty() const { return dirty; }
 
-    // The mesh as it is drawn, after every enabled MeshModifier on the object has had its turn.
+    // The mesh as it is drawn, after every enabled MeshModifier on the object has had its turn; white while
+    // ColorsAtDraw, to be drawn with DrawnTint.
     const VertexBuffer& GetMesh();
     std::span<const Vertex> DrawnVertices() const { return drawn; }
     // Changes each time the mesh is rebuilt.

@@ -411,7 +411,7 @@ TEST_F(RendererTest, AKeptLabelFollowsItsColourPlaceTextAndTheAtlas) {
 
 // A graphic in one colour is built white and tinted as it is drawn, so a new colour alone must still show at once;
 // characters with colours of their own keep them, and take only the label's alpha.
-TEST_F(RendererTest, AKeptGraphicShowsEachNewColourAndAlphaAndCharactersKeepTheirOwnColours) {
+TEST_F(RendererTest, AKeptGraphicShowsANewColourAlphaOrRectAtOnceAndCharactersKeepTheirOwnColours) {
     SceneObject& canvas = Spawn(R"({rect: stretch, Canvas: {}, children: [
         {name: Back, rect: {pos: [-500, 0], size: 900}, Image: {color: '#FF0000'}},
         {name: Text, rect: {pos: [500, 0], size: 900}, RichText: {text: '<color=#00FF00>I', style: {size: 800}}}]})");
@@ -444,6 +444,16 @@ TEST_F(RendererTest, AKeptGraphicShowsEachNewColourAndAlphaAndCharactersKeepThei
     }
     EXPECT_TRUE(image.ColorsAtDraw());
     EXPECT_FALSE(label.ColorsAtDraw());
+
+    // A new rect still builds the mesh anew.
+    const Vec2Int edge{20, 100};
+    EXPECT_TRUE(Shows(Capture(), edge, Green));
+    image.GetRectTransform().SetSizeDelta({100, 100});
+    for (int frame = 0; frame < 2; ++frame) {
+        const Picture picture = Capture();
+        EXPECT_TRUE(Shows(picture, edge, Color::Black())) << frame;
+        EXPECT_TRUE(Shows(picture, left, Green)) << frame;
+    }
 }
 
 TEST_F(RendererTest, DebugViewsLastOneFrame) {
