@@ -41,6 +41,12 @@ int AbilityWidgetPool::Stock::Count() {
     return static_cast<int>(made.size());
 }
 
+void AbilityWidgetPool::Stock::Add(AbilityUI& widget) {
+    // A recycled widget's old lifetime has ended, so the list would otherwise grow with each return.
+    Count();
+    made.emplace_back(&widget);
+}
+
 AbilityWidgetPool::AbilityWidgetPool(Container& container) {
     SceneObject& object = SceneObject::Create("Ability Widget Pool", container.Root());
     groupObject = &object;
@@ -62,7 +68,7 @@ AbilityUI& AbilityWidgetPool::Make(const Ability& ability, Transform& parent) {
     AbilityUI& widget = stock.source.Instantiate(parent);
     widget.pool = this;
     widget.ability = &ability;
-    stock.made.emplace_back(&widget);
+    stock.Add(widget);
     return widget;
 }
 
@@ -119,7 +125,7 @@ void AbilityWidgetPool::TakeBack() {
         // The widget is new to everyone who knew it, and is counted again under its new lifetime.
         widget.Recycle();
         Stock& stock = StockOf(*widget.ability);
-        stock.made.emplace_back(&widget);
+        stock.Add(widget);
         stock.idle.emplace_back(&widget);
     }
 }

@@ -42,7 +42,10 @@ private:
         std::vector<Ref<AbilityUI>> made;
         std::vector<Ref<AbilityUI>> idle;
 
+        // How many of the ability's widgets there are, made ahead or in use.
         int Count();
+        // Counts one more, under its present lifetime.
+        void Add(AbilityUI& widget);
     };
 
     Stock& StockOf(const Ability& ability);
