@@ -12,6 +12,13 @@ float Between(Vec2 range) {
     return Random::Cosmetic().Range(range.x, range.y);
 }
 
+// The quads of the emitter being drawn, and the order of their corners. Emitters are drawn one at a time and share
+// them, so that one that is new does not allocate for them.
+struct DrawnParticles {
+    std::vector<Vertex> quads;
+    std::vector<VertexIndex> indices;
+};
+
 Vec2 Heading(float degrees) {
     return {std::cos(glm::radians(degrees)), std::sin(glm::radians(degrees))};
 }
@@ -79,8 +86,6 @@ void ParticleEmitter::StartEmitting() {
         // Room for all that can be alive at once, so that a running emitter never allocates.
         particles.reserve(
             std::min(MaxParticles, static_cast<std::size_t>(std::max(0.0F, owed + rate * lifetime.y) + 2)));
-        quads.reserve(4 * particles.capacity());
-        quadIndices.reserve(QuadIndices.size() * particles.capacity());
     }
 }
 
@@ -177,13 +182,14 @@ void ParticleEmitter::Draw(const DrawContext& context) {
     }
     const DrawState state{
         .matrix = GetTransform().LocalToWorld(), .tint = context.tint, .additive = additive, .fog = fog};
+    auto& [quads, indices] = Engine::Service<DrawnParticles>();
     quads.clear();
     AddQuads(quads);
     // All in one go, as they would be one by one.
-    while (quadIndices.size() / QuadIndices.size() < quads.size() / 4) {
-        const auto first = static_cast<VertexIndex>(quadIndices.size() / QuadIndices.size() * 4);
-        std::ranges::transform(QuadIndices, std::back_inserter(quadIndices),
+    while (indices.size() / QuadIndices.size() < quads.size() / 4) {
+        const auto first = static_cast<VertexIndex>(indices.size() / QuadIndices.size() * 4);
+        std::ranges::transform(QuadIndices, std::back_inserter(indices),
                                [first](VertexIndex index) { return first + index; });
     }
-    context.batcher.Draw(quads, std::span(quadIndices).first(quads.size() / 4 * QuadIndices.size()), sprite, state);
+    context.batcher.Draw(quads, std::span(indices).first(quads.size() / 4 * QuadIndices.size()), sprite, state);
 }

@@ -81,9 +81,6 @@ private:
     Curve alphaOverLife{1.0F};
 
     std::vector<Particle> particles;
-    // The particles' quads as they were last drawn, and the order of their corners.
-    std::vector<Vertex> quads;
-    std::vector<VertexIndex> quadIndices;
     Subscription phase;
     bool emitting = false;
     float emittedFor = 0;

@@ -207,28 +207,34 @@ TEST_F(BatcherTest, AKeptShapeFollowsItsSpritePlaceOccludersAndTheAtlas) {
     const Sprite* flag = sprites.Find("fixture/flag");
     constexpr Color Flagged{0, 0, 0.5F};
     const Rect panel{{90, 0}, {40, 100}};
+    // Before the frame, the atlas page grows, or is emptied and another picture takes the flag's place.
+    enum class AtlasChange : std::uint8_t { AsItWas, Grown, Emptied };
+    using enum AtlasChange;
     const struct {
         const Sprite* sprite;
         float x;
         bool isOccluded;
-        // The atlas is emptied before, and another picture takes the place of the flag's.
-        bool isAtlasEmptied;
+        AtlasChange atlas;
         Color topLeft;
         Color bottomRight;
-    } frames[] = {{flag, 0, false, false, Red, Flagged},
-                  {flag, 0, false, false, Red, Flagged},
-                  {nullptr, 0, false, false, Color(), Color()},
-                  {flag, 100, false, false, Red, Flagged},
-                  {flag, 100, true, false, Color::Black(), Flagged},
-                  {flag, 40, true, false, Red, Flagged},
-                  {flag, 60, true, false, Red, Color::Black()},
-                  {flag, 60, false, false, Red, Flagged},
-                  {flag, 60, false, true, Red, Flagged},
-                  {flag, 60, false, false, Red, Flagged}};
+    } frames[] = {{flag, 0, false, AsItWas, Red, Flagged},
+                  {flag, 0, false, AsItWas, Red, Flagged},
+                  {nullptr, 0, false, AsItWas, Color(), Color()},
+                  {flag, 100, false, AsItWas, Red, Flagged},
+                  {flag, 100, true, AsItWas, Color::Black(), Flagged},
+                  {flag, 40, true, AsItWas, Red, Flagged},
+                  {flag, 60, true, AsItWas, Red, Color::Black()},
+                  {flag, 60, false, AsItWas, Red, Flagged},
+                  {flag, 60, false, Grown, Red, Flagged},
+                  {flag, 60, false, Emptied, Red, Flagged},
+                  {flag, 60, false, AsItWas, Red, Flagged}};
     KeptShape kept;
+    Atlas::Key wide = 1000;
     for (std::size_t i = 0; i < std::size(frames); ++i) {
         const auto& frame = frames[i];
-        if (frame.isAtlasEmptied) {
+        if (frame.atlas == Grown) {
+            batcher.Region(wide++, [] { return Picture::Blank({2100, 560}, Color32::From(Green.WithAlpha(0.5F))); });
+        } else if (frame.atlas == Emptied) {
             batcher.ReleaseTextures();
             batcher.Region(1, [] { return Picture::Blank({40, 20}, Color32::From(Green)); });
         }
