@@ -23,6 +23,9 @@ constexpr int SmallestOutlinedArea = 8000;
 constexpr int SmallestProfiledArea = 400'000;
 constexpr int FramesKept = 300;
 
+// Numbers the generations of every atlas apart, so that a region held from one atlas is never taken for another's.
+int lastGeneration = 0;
+
 unsigned CreateTexture(Vec2Int size) {
     unsigned texture = 0;
     glGenTextures(1, &texture);
@@ -58,7 +61,7 @@ int PaddedSide(int side) {
 
 } // namespace
 
-Atlas::Atlas() {
+Atlas::Atlas() : generation(++lastGeneration) {
     int largestSide = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largestSide);
     pageSize.x = std::min(PageWidth, largestSide) - Cell;
@@ -176,7 +179,7 @@ void Atlas::Clear() {
     recent.fill({});
     std::ranges::fill(skyline, 0);
     ++clears;
-    ++generation;
+    generation = ++lastGeneration;
 }
 
 void Atlas::EndFrame() {
@@ -186,7 +189,7 @@ void Atlas::EndFrame() {
     int leftoverArea = 0;
     int liveArea = 0;
     recent.fill({});
-    ++generation;
+    generation = ++lastGeneration;
     std::erase_if(entries, [&](const auto& pair) {
         const Entry& entry = pair.second;
         const bool stale = frame - entry.lastUsed > FramesKept;
