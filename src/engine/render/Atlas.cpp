@@ -22,8 +22,7 @@ constexpr int SmallestBackdropArea = 400'000;
 constexpr int SmallestOutlinedArea = 8000;
 constexpr int SmallestProfiledArea = 400'000;
 constexpr int FramesKept = 300;
-
-// Numbers the generations of every atlas apart, so that a region held from one atlas is never taken for another's.
+// Tells the generations of every atlas apart, so that a region held from one is never taken for one of another.
 int lastGeneration = 0;
 
 unsigned CreateTexture(Vec2Int size) {

@@ -98,7 +98,7 @@ private:
     std::vector<int> skyline;
     int frame = 0;
     int clears = 0;
-    int generation = 0;
+    int generation;
     double* driverSeconds = nullptr;
     std::function<void()> beforeResizing;
 };
