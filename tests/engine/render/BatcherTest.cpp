@@ -5,8 +5,8 @@
 #include "engine/render/TextLayout.h"
 
 #include <chrono>
-#include <optional>
 #include <csignal>
+#include <optional>
 #include <thread>
 
 namespace {
