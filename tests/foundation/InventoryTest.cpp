@@ -1,4 +1,5 @@
 #include "battle/rules/abilities/CompositeAbility.h"
+#include "engine/core/Log.h"
 #include "engine/preferences/Preferences.h"
 #include "foundation/data/buildings/ScriptableBuilding.h"
 #include "foundation/data/dice/DiceFaces.h"
@@ -15,6 +16,9 @@
 
 #include <climits>
 #include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -94,6 +98,24 @@ TEST_F(InventoryTest, ALessonIsCompleteOnlyWithAllItsBits) {
     EXPECT_FALSE(state.IsComplete(FirstAttack));
     state.SetMetaTutorialStep(3);
     EXPECT_EQ(state.MetaTutorialStep(), 3);
+}
+
+// Nothing is kept in the item: each read goes through the stores and says where it found the amount.
+TEST_F(InventoryTest, EveryReadOfAnAmountAsksTheStore) {
+    auto& gold = Load("i/Gold");
+    std::vector<std::string> lines;
+    const LogLevel before = Log::Level();
+    Log::SetLevel(LogLevel::Debug);
+    owner.Listen(Log::Written(), [&lines](LogLevel /*level*/, std::string_view line) {
+        if (line.find("[DATA] Fetched") != std::string_view::npos) {
+            lines.emplace_back(line);
+        }
+    });
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(gold.Amount(), 10);
+    }
+    Log::SetLevel(before);
+    EXPECT_EQ(lines.size(), 3);
 }
 
 TEST_F(InventoryTest, AnAmountFollowsTheSaveWhateverChangesIt) {

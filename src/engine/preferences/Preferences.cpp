@@ -81,7 +81,6 @@ const StoredValue* Preferences::Entry(const Key& key) const {
 
 std::uint64_t Preferences::NewLayout() {
     static std::uint64_t last = 0;
-    ++revision;
     return ++last;
 }
 
@@ -159,7 +158,6 @@ void Preferences::Put(std::string_view key, std::optional<StoredValue> value) {
         known = unsaved.emplace(key).first;
     }
     const std::string& name = *known;
-    ++revision;
     // A changed value stays where it was, so only an added or removed entry moves the Keys.
     if (value) {
         if (values.insert_or_assign(name, std::move(*value)).second) {

@@ -78,9 +78,6 @@ public:
 
     const StoredValues& All() const { return values; }
 
-    // Counts the changes to what any save holds, so that a reader may keep a value until the count moves.
-    static std::uint64_t Revision() { return revision; }
-
     // Makes the changes so far survive a kill. Cheap enough to call after every change.
     void Save();
 
@@ -99,7 +96,7 @@ private:
     template <class T>
     const T* Find(std::string_view key) const;
     const StoredValue* Entry(const Key& key) const;
-    // Marks every Key's entry as to be found again. A new layout counts as a change, as a new save starts with one.
+    // Marks every Key's entry as to be found again.
     void Relayout() { layout = NewLayout(); }
     static std::uint64_t NewLayout();
     void Change(std::string_view key, std::optional<StoredValue> value);
@@ -115,7 +112,6 @@ private:
     StoredValues values;
     // Numbered across all instances, so that a Key never takes one save's entry for another's.
     std::uint64_t layout = NewLayout();
-    static inline std::uint64_t revision = 0;
     StoredKeys unsaved;
     std::vector<Undo> undoLog;
     int openTransactions = 0;

@@ -93,6 +93,8 @@ bool KeepsToOneSide(std::span<const Vertex> corners, const Mat4& rows, const Rec
 constexpr std::uint64_t RunsRemembered = 4;
 // Tells the runs of every batcher apart.
 std::uint64_t lastRun = 0;
+// Tells the views of every batcher apart, so that what was kept under one batcher's view is not taken for another's.
+std::uint64_t lastView = 0;
 
 } // namespace
 
@@ -199,7 +201,7 @@ void Batcher::SetView(const Mat4& viewProjection, const Fog& viewFog) {
     if (known != views.end()) {
         viewNumber = known->second;
     } else {
-        viewNumber = ++viewsNumbered;
+        viewNumber = ++lastView;
         views.at(viewNumber % views.size()) = {view, viewNumber};
     }
     fog = viewFog;

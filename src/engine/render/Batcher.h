@@ -235,7 +235,6 @@ private:
     // The views set lately, each with its number, so that one that comes back in each frame keeps its number.
     std::array<std::pair<Mat4, std::uint64_t>, 4> views{};
     std::uint64_t viewNumber = 0;
-    std::uint64_t viewsNumbered = 0;
     Fog fog;
     DepthMode depthMode = DepthMode::Off;
     bool depthIsClear = false;

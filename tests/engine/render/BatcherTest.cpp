@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <optional>
 #include <thread>
 
 namespace {
@@ -251,6 +252,32 @@ TEST_F(BatcherTest, AKeptShapeFollowsItsSpritePlaceOccludersAndTheAtlas) {
         EXPECT_TRUE(Shows(picture, {x + 1, 98}, frame.topLeft)) << i;
         EXPECT_TRUE(Shows(picture, {x + 48, 1}, frame.bottomRight)) << i;
         EXPECT_TRUE(Shows(picture, {x == 0 ? 101 : 1, 50}, Color::Black())) << i;
+    }
+}
+
+// What a shape keeps of one window's atlas and view means nothing to the next window's, where another picture may have
+// taken the flag's place.
+TEST(BatcherKeptTest, AKeptShapeIsMadeAnewUnderANewWindow) {
+    const Engine engine;
+    SpriteLibrary sprites;
+    sprites.Add("baked-fixtures");
+    const Sprite* flag = sprites.Find("fixture/flag");
+    KeptShape kept;
+    std::optional<Window> window;
+    for (int i = 0; i < 2; ++i) {
+        window.reset();
+        window.emplace(WindowOptions{.size = {200, 100}, .offscreen = true});
+        Batcher& batcher = window->GetBatcher();
+        if (i == 1) {
+            batcher.Region(1, [] { return Picture::Blank({40, 20}, Color32::From(Green)); });
+        }
+        batcher.BeginFrame(Screen::Size());
+        batcher.Clear(Color::Black());
+        batcher.DrawRect({{0, 0}, {50, 100}}, flag, {}, &kept);
+        const Picture picture = batcher.ReadPixels();
+        batcher.EndFrame();
+        EXPECT_TRUE(Shows(picture, {1, 98}, Red)) << i;
+        EXPECT_TRUE(Shows(picture, {48, 1}, {0, 0, 0.5F})) << i;
     }
 }
 

@@ -9,9 +9,6 @@ namespace Data::Inventory {
 namespace {
 
 struct GlobalStore {
-    // An engine that starts anew has no store yet, whatever was read under the last one.
-    GlobalStore() { InventoryFetcher::NoteChange(); }
-
     IInventoryDataFetcher* store = nullptr;
 };
 
@@ -27,7 +24,6 @@ IInventoryDataFetcher& InventoryFetcher::DataFetcher() {
 
 void InventoryFetcher::SetDataFetcher(IInventoryDataFetcher& store) {
     Engine::Service<GlobalStore>().store = &store;
-    NoteChange();
 }
 
 } // namespace Data::Inventory

@@ -1,9 +1,7 @@
 #pragma once
 
-#include "engine/preferences/Preferences.h"
 #include "foundation/GameTypes.h"
 
-#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -39,15 +37,6 @@ public:
     static void Set(const PlayerInventoryArrayBase& array, std::string json) {
         DataFetcher().Set(array, std::move(json));
     }
-
-    // Moves on whenever an item may have come to another amount: a write to a store in memory or to any save, or
-    // another store taking over. An amount read since it last moved is still good.
-    static std::uint64_t Revision() { return changes + Preferences::Revision(); }
-    // For the stores that keep amounts in memory, and for whatever routes items anew.
-    static void NoteChange() { ++changes; }
-
-private:
-    static inline std::uint64_t changes = 0;
 };
 
 } // namespace Data::Inventory

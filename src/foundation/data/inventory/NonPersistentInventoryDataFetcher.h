@@ -14,10 +14,7 @@ class NonPersistentInventoryDataFetcher : public IInventoryDataFetcher {
 public:
     // The first read fixes an item's initial value.
     int Get(const PlayerInventoryItemObject& item) override;
-    void Set(const PlayerInventoryItemObject& item, int amount) override {
-        dataObjectToAmount[&item] = amount;
-        InventoryFetcher::NoteChange();
-    }
+    void Set(const PlayerInventoryItemObject& item, int amount) override { dataObjectToAmount[&item] = amount; }
     bool Initialized(const PlayerInventoryItemObject& item) override { return dataObjectToAmount.contains(&item); }
     std::optional<std::string> Get(const PlayerInventoryArrayBase& array) override;
     void Set(const PlayerInventoryArrayBase& array, std::string json) override {

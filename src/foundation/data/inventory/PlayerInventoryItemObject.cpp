@@ -20,17 +20,10 @@ void PlayerInventoryItemObject::Describe(Fields& fields) {
     fields.Optional("max", max);
     fields.Optional("initialValue", initialValue);
     fields.Optional("maxAmount", maxAmount);
-    readAt.reset();
 }
 
 int PlayerInventoryItemObject::Amount() const {
-    if (readAt != InventoryFetcher::Revision()) {
-        const int amount = InventoryFetcher::Get(*this);
-        // A first read may copy the amount into the scene's store, which moves the revision on.
-        readAt = InventoryFetcher::Revision();
-        lastRead = amount;
-    }
-    return lastRead;
+    return InventoryFetcher::Get(*this);
 }
 
 void PlayerInventoryItemObject::SetAmount(int value) {

@@ -6,7 +6,6 @@
 #include "engine/preferences/Preferences.h"
 #include "foundation/GameTypes.h"
 
-#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -24,7 +23,6 @@ public:
     const Sprite* Icon() const { return icon; }
     ::Color Color() const { return color; }
 
-    // Read from the store again only after something may have changed it, as the village reads amounts every frame.
     int Amount() const;
 
     // Where the amount is saved: under the asset's name.
@@ -75,8 +73,6 @@ private:
     int initialValue = 0;
     int maxAmount = 0;
     mutable std::optional<Preferences::Key> saveKey;
-    mutable std::optional<std::uint64_t> readAt;
-    mutable int lastRead = 0;
 
     static constexpr std::size_t NoStoreIndex = ~std::size_t{0};
     mutable std::size_t storeIndex = NoStoreIndex;

@@ -92,7 +92,6 @@ void ScriptableInventoryDataFetcher::Set(const PlayerInventoryArrayBase& array, 
 }
 
 void ScriptableInventoryDataFetcher::Reset() {
-    InventoryFetcher::NoteChange();
     if (dataFetcherType == EDataFetcherType::Preferences) {
         dataFetcher = std::make_unique<PreferencesInventoryDataFetcher>();
     } else {
