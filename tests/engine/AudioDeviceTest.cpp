@@ -100,6 +100,20 @@ TEST_F(AudioDeviceTest, VolumeDecibelsAndPanShapeTheMix) {
     EXPECT_LT(LevelAfter(0.1F), Quiet);
 }
 
+TEST_F(AudioDeviceTest, EachSoundIsLevelledByItsOwnGroup) {
+    const AudioClip* clip = Clip(0.1F);
+    Play({.clip = clip, .loop = true, .volumeParameter = "Effects_Volume", .volume = 0.3F});
+    Play({.clip = clip, .loop = true, .volumeParameter = "Music_Volume", .volume = 0.3F});
+    Play({.clip = clip, .loop = true, .volumeParameter = "Effects_Volume", .volume = 0.3F});
+    const float all = LevelAfter(0.2F);
+    ASSERT_GT(all, 0.3F);
+    for (const auto& [effects, music, share] : {std::tuple{0.0F, -200.0F, 2.0F / 3}, {-200.0F, 0.0F, 1.0F / 3}}) {
+        device.SetDecibels("Effects_Volume", effects);
+        device.SetDecibels("Music_Volume", music);
+        EXPECT_NEAR(LevelAfter(0.1F) / all, share, 0.02F) << effects;
+    }
+}
+
 TEST_F(AudioDeviceTest, AScheduledSoundIsHeardWhileItIsSaidToPlay) {
     Time::SetScale(0);
     const auto tone = Play({.clip = Clip(0.5F), .scheduledAt = 0.49, .startTime = 0.2F});
