@@ -100,6 +100,20 @@ TEST_F(AudioDeviceTest, VolumeDecibelsAndPanShapeTheMix) {
     EXPECT_LT(LevelAfter(0.1F), Quiet);
 }
 
+TEST_F(AudioDeviceTest, EachSoundIsLevelledByItsOwnGroup) {
+    const AudioClip* clip = Clip(0.1F);
+    Play({.clip = clip, .loop = true, .volumeParameter = "Effects_Volume", .volume = 0.3F});
+    Play({.clip = clip, .loop = true, .volumeParameter = "Music_Volume", .volume = 0.3F});
+    Play({.clip = clip, .loop = true, .volumeParameter = "Effects_Volume", .volume = 0.3F});
+    const float all = LevelAfter(0.2F);
+    ASSERT_GT(all, 0.3F);
+    for (const auto& [effects, music, share] : {std::tuple{0.0F, -200.0F, 2.0F / 3}, {-200.0F, 0.0F, 1.0F / 3}}) {
+        device.SetDecibels("Effects_Volume", effects);
+        device.SetDecibels("Music_Volume", music);
+        EXPECT_NEAR(LevelAfter(0.1F) / all, share, 0.02F) << effects;
+    }
+}
+
 TEST_F(AudioDeviceTest, AScheduledSoundIsHeardWhileItIsSaidToPlay) {
     Time::SetScale(0);
     const auto tone = Play({.clip = Clip(0.5F), .scheduledAt = 0.49, .startTime = 0.2F});
@@ -199,6 +213,76 @@ TEST(SoundCardTest, AClipPreparedAheadSoundsAsOneDecodedWhenFirstPlayed) {
 }
 
 // Every clip of the game, whole or cut short.
+// Sounds that have been let go of may still ring out for a while: they keep their voices, and count as copies of
+// their clip, until the mixer has played them to the end; one that is stopped gives its voice back at once.
+TEST(SoundCardTest, VoicesAreLentOutOnlyOnceWhatTheyPlayedHasRungOut) {
+    const TemporaryFolder folder;
+    const Engine engine;
+    std::deque<AudioClip> clips;
+    for (int kind = 0; kind < 8; ++kind) {
+        clips.emplace_back(folder.Write(std::to_string(kind) + ".wav", Tone(0.1F)));
+    }
+    SoundCard card(44100);
+    std::deque<Playback> playbacks;
+    // Whether the new sound was given a voice.
+    const auto starts = [&](const AudioClip& clip, bool loop = false) {
+        const Playback& playback = playbacks.emplace_back(Playback{.clip = &clip, .loop = loop});
+        card.Sound(playback, 1, true);
+        card.StartWaiting();
+        return card.MayHear(playback, false);
+    };
+    const auto loudestOf = [&](float seconds) {
+        std::vector<float> mix(2 * static_cast<std::size_t>(std::lround(seconds * 44100)));
+        card.Render(mix);
+        return std::ranges::max(mix);
+    };
+    const auto releaseAll = [&] {
+        for (const Playback& playback : playbacks) {
+            card.Release(playback);
+            // A loop may always be heard, as it joins in once there is room.
+            EXPECT_TRUE(playback.loop || !card.MayHear(playback, false));
+        }
+    };
+
+    for (int copy = 0; copy < 6; ++copy) {
+        EXPECT_TRUE(starts(clips[0])) << copy;
+    }
+    EXPECT_FALSE(starts(clips[0]));
+    EXPECT_GT(loudestOf(0.05F), 0.2F);
+    releaseAll();
+    EXPECT_FALSE(starts(clips[0]));
+    EXPECT_TRUE(starts(clips[1]));
+    loudestOf(0.1F);
+    EXPECT_TRUE(starts(clips[0]));
+
+    // All voices are free again once silent; short effects are given all but the last four.
+    releaseAll();
+    loudestOf(0.12F);
+    int given = 0;
+    for (int copy = 0; copy < 30; ++copy) {
+        given += starts(clips[2 + (copy % 6)]) ? 1 : 0;
+    }
+    EXPECT_EQ(given, 28);
+    loudestOf(0.05F);
+    releaseAll();
+    EXPECT_FALSE(starts(clips[5]));
+    EXPECT_TRUE(starts(clips[1], true));
+
+    loudestOf(0.1F);
+    EXPECT_TRUE(starts(clips[5]));
+    EXPECT_GT(loudestOf(0.05F), 0.2F);
+    for (Playback& playback : playbacks) {
+        playback.stopped = true;
+    }
+    releaseAll();
+    // The mixer ramps down what it cuts, over a few milliseconds.
+    loudestOf(0.01F);
+    EXPECT_LT(loudestOf(0.02F), 0.001F);
+    for (int copy = 0; copy < 6; ++copy) {
+        EXPECT_TRUE(starts(clips[5])) << copy;
+    }
+}
+
 TEST(AudioFileTest, TheQuickLengthIsTheDecodersOrNothing) {
     const TemporaryFolder folder;
     int clips = 0;

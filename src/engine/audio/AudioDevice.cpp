@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <string_view>
 
 AudioDevice::AudioDevice(AudioOutput output)
     : loopback(output == AudioOutput::Loopback),
@@ -54,12 +56,15 @@ void AudioDevice::Update() {
         card->Render(mix);
         onMixed.Raise(mix);
     }
+    // Most playbacks share a group, whose level is worked out once a frame.
+    std::optional<std::string_view> levelled;
+    float level = 1;
     for (const auto& playback : playbacks) {
         if (playback->HasEnded()) {
             if (card) {
                 card->Release(*playback);
             }
-        } else if (playback->IsPlaying()) {
+        } else if (Now() >= playback->scheduledAt) {
             const bool begins = !playback->beganAt;
             if (begins) {
                 playback->beganAt = Now();
@@ -69,7 +74,11 @@ void AudioDevice::Update() {
                 if (playback->steer) {
                     playback->steer(*playback);
                 }
-                const float gain = playback->volume * std::pow(10.0F, Decibels(playback->volumeParameter) / 20);
+                if (levelled != playback->volumeParameter) {
+                    levelled = playback->volumeParameter;
+                    level = std::pow(10.0F, Decibels(playback->volumeParameter) / 20);
+                }
+                const float gain = playback->volume * level;
                 // Written so that a gain that is not a number is silence too.
                 Log::Guard([&] { card->Sound(*playback, gain > 0 ? std::min(gain, 1.0F) : 0, begins); });
             }

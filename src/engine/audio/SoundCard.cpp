@@ -134,6 +134,8 @@ void SoundCard::Sound(const Playback& playback, float gain, bool begins) {
     }
     if (joins) {
         Load(*voice, playback);
+        lookedFor = &playback;
+        lookedUp = voice;
     }
 
     // Every call takes the mixer's lock, and most frames change nothing.
@@ -195,23 +197,65 @@ double SoundCard::Heard() const {
 }
 
 SoundCard::Voice* SoundCard::VoiceOf(const Playback& playback) {
+    // A playback is looked for twice in a row each frame, first to know whether it may be heard, then to sound it. The
+    // answer holds until a voice is given to it or taken from it, which either makes the voice say so.
+    if (lookedFor == &playback && (lookedUp == nullptr || lookedUp->playback == &playback)) {
+        return lookedUp;
+    }
     const auto found = std::ranges::find(voices, &playback, &Voice::playback);
-    return found != voices.end() ? &*found : nullptr;
+    lookedFor = &playback;
+    lookedUp = found != voices.end() ? &*found : nullptr;
+    return lookedUp;
 }
 
 SoundCard::Voice* SoundCard::FreeVoice(const Playback& playback) {
+    // The mixer is asked only about voices that may still ring out, and only as far as the answer could change the
+    // outcome: whether there is room, and whether the clip has copies enough. Any silent voice serves as well as
+    // another, so one that is known to be silent is taken before one that had to be asked about.
     Voice* free = nullptr;
     int freeCount = 0;
     int copies = 0;
+    std::array<Voice*, std::tuple_size_v<decltype(voices)>> ringing{};
+    std::size_t ringingCount = 0;
+    int ringingCopies = 0;
     for (Voice& voice : voices) {
-        if (voice.playback == nullptr && !voice.awaitsClip && !StillSounds(voice)) {
+        if (voice.playback != nullptr || voice.awaitsClip) {
+            copies += voice.clip == playback.clip ? 1 : 0;
+        } else if (voice.mayPlay) {
+            ringing.at(ringingCount++) = &voice;
+            ringingCopies += voice.clip == playback.clip ? 1 : 0;
+        } else {
             free = &voice;
             ++freeCount;
-        } else if (voice.clip == playback.clip) {
-            ++copies;
         }
     }
-    return copies < VoicesPerClip && (IsLasting(playback) || freeCount > ReservedVoices) ? free : nullptr;
+    const int roomNeeded = IsLasting(playback) ? 1 : ReservedVoices + 1;
+    Voice* asked = nullptr;
+    for (Voice* voice : std::span(ringing).first(ringingCount)) {
+        const bool same = voice->clip == playback.clip;
+        if (copies >= VoicesPerClip) {
+            return nullptr;
+        }
+        const bool copiesSettled = copies + ringingCopies < VoicesPerClip;
+        if (copiesSettled && freeCount >= roomNeeded) {
+            break;
+        }
+        // Room is settled, so only a copy of the same clip could still tell something.
+        if (!same && freeCount >= roomNeeded) {
+            continue;
+        }
+        ringingCopies -= same ? 1 : 0;
+        if (StillSounds(*voice)) {
+            copies += same ? 1 : 0;
+        } else {
+            asked = voice;
+            ++freeCount;
+        }
+    }
+    if (free == nullptr) {
+        free = asked;
+    }
+    return copies < VoicesPerClip && freeCount >= roomNeeded ? free : nullptr;
 }
 
 bool SoundCard::StillSounds(Voice& voice) {

@@ -93,6 +93,9 @@ private:
     std::int64_t framesMixed = 0;
     std::unique_ptr<Output> output;
     std::array<Voice, 32> voices;
+    // The last answer of VoiceOf.
+    const Playback* lookedFor = nullptr;
+    Voice* lookedUp = nullptr;
     std::unordered_map<const AudioClip*, DecodedClip> decoded;
     std::vector<const AudioClip*> preparing;
     std::vector<std::future<void>> batches;
