@@ -30,6 +30,7 @@ Gold: {type: PlayerInventoryCurrencyObject, initialValue: 10, spriteAssetIndex: 
 Limit: {type: PlayerInventoryItemObject, initialValue: 10}
 Mana: {type: PlayerInventoryItemObject, initialValue: 8, max: i/Limit}
 MillTime: {type: PlayerInventoryItemObject}
+Start: {type: PlayerInventoryItemObject, initial: i/Limit}
 Mill:
   type: ScriptableBuilding
   maxAmount: 1
@@ -39,7 +40,7 @@ faces: {type: DiceFaces, instanceID: 41, values: [2, 4, 6]}
 Dice: {type: PlayerDiceArray, initialItems: [{diceType: Wood, value: 5, diceFaces: i/faces}, {diceType: Gold, value: 2}]}
 project:
   type: ScriptableInventoryDataFetcher
-  manageCollections: [{type: PlayerInventoryObjectCollection, inventoryItems: [i/Gold, i/Mana, i/Mill, i/MillTime]}]
+  manageCollections: [{type: PlayerInventoryObjectCollection, inventoryItems: [i/Gold, i/Mana, i/Mill, i/MillTime, i/Start]}]
   manageArrays: [i/Dice]
 scene:
   type: ScriptableInventoryDataFetcher
@@ -166,6 +167,19 @@ TEST_F(InventoryTest, ASceneStoreInheritsAndPropagatesUntilItsSceneLoadsAgain) {
     Enter("i/scene");
     Load("i/Gold").SetAmount(1);
     EXPECT_EQ(Save().GetInt("Gold"), 16);
+}
+
+TEST_F(InventoryTest, AnAmountNeverSavedFollowsTheItemThatItStartsFrom) {
+    auto& start = Load("i/Start");
+    auto& limit = Load("i/Limit"); // Kept in memory, not in the save.
+    EXPECT_EQ(start.Amount(), 10);
+    Load("i/Gold").SetAmount(4);
+    limit.SetAmount(6);
+    EXPECT_EQ(start.Amount(), 6);
+    Save().SetInt("Start", 2);
+    EXPECT_EQ(start.Amount(), 2);
+    limit.SetAmount(7);
+    EXPECT_EQ(start.Amount(), 2);
 }
 
 TEST_F(InventoryTest, DiceAreSavedInTheirExactFormAndFindTheirFacesAgain) {
