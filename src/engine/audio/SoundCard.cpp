@@ -209,9 +209,9 @@ SoundCard::Voice* SoundCard::VoiceOf(const Playback& playback) {
 }
 
 SoundCard::Voice* SoundCard::FreeVoice(const Playback& playback) {
-    // The mixer is asked only about voices that may still ring out, and only as far as the answer could change the
-    // outcome: whether there is room, and whether the clip has copies enough. Any silent voice serves as well as
-    // another, so one that is known to be silent is taken before one that had to be asked about.
+    // The mixer is asked about the voices that may still ring out only when the others leave the outcome open: whether
+    // there is room, and whether the clip has copies enough. Any silent voice serves as well as another, so one that is
+    // known to be silent is taken before one that had to be asked about.
     Voice* free = nullptr;
     int freeCount = 0;
     int copies = 0;
@@ -230,30 +230,16 @@ SoundCard::Voice* SoundCard::FreeVoice(const Playback& playback) {
         }
     }
     const int roomNeeded = IsLasting(playback) ? 1 : ReservedVoices + 1;
-    Voice* asked = nullptr;
-    for (Voice* voice : std::span(ringing).first(ringingCount)) {
-        const bool same = voice->clip == playback.clip;
-        if (copies >= VoicesPerClip) {
-            return nullptr;
+    const bool undecided = copies + ringingCopies >= VoicesPerClip || freeCount < roomNeeded;
+    if (copies < VoicesPerClip && undecided) {
+        for (Voice* voice : std::span(ringing).first(ringingCount)) {
+            if (StillSounds(*voice)) {
+                copies += voice->clip == playback.clip ? 1 : 0;
+            } else {
+                free = free != nullptr ? free : voice;
+                ++freeCount;
+            }
         }
-        const bool copiesSettled = copies + ringingCopies < VoicesPerClip;
-        if (copiesSettled && freeCount >= roomNeeded) {
-            break;
-        }
-        // Room is settled, so only a copy of the same clip could still tell something.
-        if (!same && freeCount >= roomNeeded) {
-            continue;
-        }
-        ringingCopies -= same ? 1 : 0;
-        if (StillSounds(*voice)) {
-            copies += same ? 1 : 0;
-        } else {
-            asked = voice;
-            ++freeCount;
-        }
-    }
-    if (free == nullptr) {
-        free = asked;
     }
     return copies < VoicesPerClip && freeCount >= roomNeeded ? free : nullptr;
 }
