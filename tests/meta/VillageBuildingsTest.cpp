@@ -1,6 +1,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/preferences/SaveFile.h"
 #include "foundation/data/buildings/ScriptableBuilding.h"
+#include "foundation/data/inventory/PlayerInventoryItemObject.h"
 #include "foundation/services/audio/AudioObject.h"
 #include "foundation/services/audio/AudioReference.h"
 #include "meta/overlays/UIBuildingsForm.h"
@@ -119,6 +120,20 @@ TEST_F(VillageBuildingsTest, AConstructionStartedBeforeTheDiceHaveSettledIsStill
     ASSERT_TRUE(Reaches("GoldMine", "UpgradeIdle"));
     EXPECT_TRUE(HasLook("GoldMine", "Built"));
     EXPECT_TRUE(Reaches("GoldMine", "Appear"));
+}
+
+TEST_F(VillageBuildingsTest, TheRingShowsTheLevelFromTheFrameAfterItOpens) {
+    OpenVillage({.amounts = {{"Castle", 2}}});
+    auto* action = dynamic_cast<UI::Meta::UIDefaultBuildingAction*>(
+        Sight::First<UI::Meta::UIBuildingsForm>()->GetBuildingUI(&Definition("Castle"))->BuildingAction());
+    ASSERT_NE(action, nullptr);
+    const Label& level = *Sight::FindPath("Castle/Action/Action/Ring/Level/LevelText").at(0)->GetComponent<Label>();
+    action->PerformAction(true);
+    EXPECT_EQ(level.Text(), "");
+    // The amount as it is in that next frame.
+    Asset<PlayerInventoryItemObject>("buildings/Castle").SetAmount(3);
+    game->Step();
+    EXPECT_EQ(level.Text(), "LEVEL: 3");
 }
 
 TEST_F(VillageBuildingsTest, TheRingOffersSkipInPlaceOfUpgradeAndHidesTheTimer) {

@@ -1,6 +1,7 @@
 #include "meta/overlays/UIBuildingAction.h"
 
 #include "engine/animation/Tweens.h"
+#include "engine/async/Wait.h"
 #include "engine/content/Fields.h"
 #include "engine/input/Input.h"
 #include "engine/ui/events/EventSystem.h"
@@ -91,11 +92,16 @@ void UIUpgradeableBuildingActionBase::PerformAction(bool open) {
         tween.PlayBackwards();
         return;
     }
-    if (_levelText) {
-        _levelText->SetText(fmt::format("LEVEL: {0}", Building()->Amount()));
-    }
+    StartRoutine(ShowLevelNextFrame());
     _audioManager->PlaySound(_unfoldAudio);
     tween.PlayForward();
+}
+
+Routine UIUpgradeableBuildingActionBase::ShowLevelNextFrame() {
+    co_await NextFrame();
+    if (_levelText && Building() != nullptr) {
+        _levelText->SetText(fmt::format("LEVEL: {0}", Building()->Amount()));
+    }
 }
 
 void UIUpgradeableBuildingActionBase::OnFirstFrame() {

@@ -91,6 +91,8 @@ protected:
 private:
     void SetRingInteractable(bool interactable) const;
     void UpdateBuildButton(int amount) const;
+    // The ring shows the level from the frame after it starts to open.
+    Routine ShowLevelNextFrame();
 
     Ref<SceneObject> _goFunction;
     Ref<Label> _buildingFunction;
