@@ -173,13 +173,17 @@ void Batcher::BeginFrame(Vec2 size) {
     SetScreenSpace();
 }
 
-void Batcher::EndFrame() {
+void Batcher::EndFrame(const std::function<void()>& present) {
     {
-        // One account for the frame's batches and the flush: each reading of the clock is a call into the kernel.
+        // One account for the frame's batches, the flush and the picture shown: each reading of the clock is a call
+        // into the kernel.
         Flush();
         const DriverTime time(&statistics.driverSeconds);
         Run();
         glFlush();
+        if (present) {
+            present();
+        }
     }
     atlas.EndFrame();
 }

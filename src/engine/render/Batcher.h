@@ -6,6 +6,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/Vertex.h"
 
+#include <functional>
 #include <span>
 
 // How one set of triangles is drawn. Nothing in here breaks a batch.
@@ -105,9 +106,9 @@ public:
     Batcher(const Batcher&) = delete;
     Batcher& operator=(const Batcher&) = delete;
 
-    // A frame starts in screen space.
+    // A frame starts in screen space. What ends it may also show it, in the same account of the driver's time.
     void BeginFrame(Vec2 screenSize);
-    void EndFrame();
+    void EndFrame(const std::function<void()>& present = {});
 
     void Clear(Color color);
     void SetView(const Mat4& viewProjection, const Fog& viewFog = {});

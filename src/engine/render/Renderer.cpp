@@ -4,7 +4,6 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/content/Content.h"
 #include "engine/core/Screen.h"
-#include "engine/platform/ThreadClock.h"
 #include "engine/platform/Window.h"
 #include "engine/render/ActiveList.h"
 #include "engine/render/Camera.h"
@@ -141,16 +140,12 @@ void Renderer::RunFrame() {
         return;
     }
     const bool isNewScene = sceneWasUnloaded;
-    Draw(window->GetBatcher());
+    Draw(window->GetBatcher(), [window] { window->Present(); });
     if (isNewScene) {
         // Or the heap would hold on to the room in which the pictures were decoded.
         window->GetBatcher().Ahead().TrimWhenIdle();
     }
     statistics = window->GetBatcher().Statistics();
-
-    const double start = ThreadSeconds();
-    window->Present();
-    statistics.driverSeconds += ThreadSeconds() - start;
 }
 
 Picture Renderer::Capture() {
@@ -159,7 +154,7 @@ Picture Renderer::Capture() {
     return batcher.ReadPixels();
 }
 
-void Renderer::Draw(Batcher& batcher) {
+void Renderer::Draw(Batcher& batcher, const std::function<void()>& present) {
     cameras.clear();
     for (Camera* camera : ActiveList<Camera>::All()) {
         cameras.insert(std::ranges::upper_bound(cameras, camera->depth, {}, &Camera::depth), camera);
@@ -192,7 +187,7 @@ void Renderer::Draw(Batcher& batcher) {
     Log::Guard([&] { onDrawOverlay.Raise(batcher); });
     DebugLines::Draw(batcher);
     DebugLabel::Draw(batcher);
-    batcher.EndFrame();
+    batcher.EndFrame(present);
 }
 
 void Renderer::DrawCamera(Batcher& batcher, const Camera& camera) {

@@ -53,7 +53,7 @@ private:
     void WantWhatIsShown();
     const Named& NamedBy(const std::string& scene);
     void RunFrame();
-    void Draw(Batcher& batcher);
+    void Draw(Batcher& batcher, const std::function<void()>& present = {});
     void DrawCamera(Batcher& batcher, const Camera& camera);
 
     std::vector<Camera*> cameras;
