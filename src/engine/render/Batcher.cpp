@@ -91,6 +91,25 @@ bool KeepsToOneSide(std::span<const Vertex> corners, const Mat4& rows, const Rec
 
 // How many of the last runs are remembered, to tell whether what one of them left is still in place.
 constexpr std::uint64_t RunsRemembered = 4;
+// How far the streams are padded at most to keep kept triangles in place when less comes before them than last time.
+// The padding is sent to the driver with the rest, and its indices make triangles with no area.
+constexpr std::size_t PaddedVertices = 256;
+constexpr std::size_t PaddedIndices = 384;
+
+// Kept vertices, made at the origin, where the drawing's origin lands.
+void Shift(std::span<const BatchVertex> made, Vec4 origin, std::span<BatchVertex> out) {
+    std::ranges::transform(made, out.begin(), [origin](BatchVertex vertex) {
+        for (int i = 0; i < 4; ++i) {
+            vertex.position.at(i) += origin[i];
+        }
+        return vertex;
+    });
+}
+
+// Whether two matrices turn, scale and shear alike, wherever they take the origin.
+bool TurnsAlike(const Mat4& one, const Mat4& other) {
+    return one[0] == other[0] && one[1] == other[1] && one[2] == other[2];
+}
 // Tells the runs of every batcher apart.
 std::uint64_t lastRun = 0;
 // Tells the views of every batcher apart, so that what was kept under one batcher's view is not taken for another's.
@@ -201,13 +220,13 @@ void Batcher::SetView(const Mat4& viewProjection, const Fog& viewFog) {
     SetDepthMode(DepthMode::Off);
     view = viewProjection;
     const auto known =
-        std::ranges::find_if(views, [this](const auto& seen) { return seen.second != 0 && seen.first == view; });
-    if (known != views.end()) {
-        viewNumber = known->second;
-    } else {
-        viewNumber = ++lastView;
-        views.at(viewNumber % views.size()) = {view, viewNumber};
+        std::ranges::find_if(views, [this](const KnownView& seen) { return seen.number != 0 && seen.matrix == view; });
+    KnownView& slot = known != views.end() ? *known : *std::ranges::min_element(views, {}, &KnownView::used);
+    if (known == views.end()) {
+        slot = {.matrix = view, .number = ++lastView};
     }
+    slot.used = ++viewsSet;
+    viewNumber = slot.number;
     fog = viewFog;
     occluders.clear();
     viewUsesDepth = false;
@@ -237,7 +256,7 @@ void Batcher::Draw(std::span<const Vertex> vertices, std::span<const VertexIndex
 }
 
 void Batcher::AddIndices(std::span<const Vertex> vertices, std::span<const VertexIndex> indices,
-                         const AtlasRegion& region, const DrawState& state, bool isInPlace) {
+                         const AtlasRegion& region, const DrawState& state, const Placement* inPlace) {
     const bool blend = !region.isBackdrop || state.additive || state.tint.a < 1 ||
                        std::ranges::any_of(vertices, [](const Vertex& vertex) { return vertex.color.a < 255; });
     if (blend != device->blend || region.ownTexture != device->ownTexture || depthMode != device->depthMode) {
@@ -247,11 +266,18 @@ void Batcher::AddIndices(std::span<const Vertex> vertices, std::span<const Verte
         device->ownTexture = region.ownTexture;
     }
 
+    if (inPlace != nullptr) {
+        // The padding's vertices are left as they are; its indices all name the first vertex of what is in place, so
+        // that it draws nothing.
+        device->vertices.Add(inPlace->vertex - device->vertices.Size());
+        std::ranges::fill(device->indices.Add(inPlace->index - device->indices.Size()),
+                          static_cast<VertexIndex>(inPlace->vertex));
+        device->indices.Add(indices.size());
+        return;
+    }
     const auto first = static_cast<VertexIndex>(device->vertices.Size());
     const std::span<VertexIndex> added = device->indices.Add(indices.size());
-    if (!isInPlace) {
-        std::ranges::transform(indices, added.begin(), [first](VertexIndex index) { return first + index; });
-    }
+    std::ranges::transform(indices, added.begin(), [first](VertexIndex index) { return first + index; });
 }
 
 Placement Batcher::PlacementOf(std::size_t vertexCount, std::size_t indexCount) const {
@@ -260,15 +286,17 @@ Placement Batcher::PlacementOf(std::size_t vertexCount, std::size_t indexCount) 
 
 bool Batcher::IsInPlace(const Placement& placed) const {
     const std::uint64_t run = device->run;
+    const Stream<BatchVertex>& vertices = device->vertices;
+    const Stream<VertexIndex>& indices = device->indices;
     if (placed.by != device.get() || placed.run < device->firstRun || placed.run >= run ||
-        run - placed.run > RunsRemembered || placed.vertex != device->vertices.Size() ||
-        placed.index != device->indices.Size()) {
+        run - placed.run > RunsRemembered || placed.vertex < vertices.Size() || placed.index < indices.Size() ||
+        placed.vertex - vertices.Size() > PaddedVertices || placed.index - indices.Size() > PaddedIndices) {
         return false;
     }
     // Each run writes from the start, so one that went as far as this is in the way.
     for (std::uint64_t between = placed.run + 1; between < run; ++between) {
-        const auto [vertices, indices] = device->written.at(between % RunsRemembered);
-        if (vertices > placed.vertex || indices > placed.index) {
+        const auto [vertexEnd, indexEnd] = device->written.at(between % RunsRemembered);
+        if (vertexEnd > placed.vertex || indexEnd > placed.index) {
             return false;
         }
     }
@@ -278,8 +306,11 @@ bool Batcher::IsInPlace(const Placement& placed) const {
 void Batcher::Draw(std::span<const Vertex> vertices, std::span<const VertexIndex> indices, const AtlasRegion& region,
                    const DrawState& state) {
     AddIndices(vertices, indices, region, state);
-    BatchVertex* out = device->vertices.Add(vertices.size()).data();
-    const Mat4 matrix = view * state.matrix;
+    Make(vertices, region, state, view * state.matrix, device->vertices.Add(vertices.size()).data());
+}
+
+void Batcher::Make(std::span<const Vertex> vertices, const AtlasRegion& region, const DrawState& state,
+                   const Mat4& whole, BatchVertex* out) {
     // Neighbouring vertices nearly always share their colour.
     Color32 source = vertices.empty() ? Color32() : vertices.front().color;
     const auto premultiply = [&state](Color32 vertexColor) {
@@ -292,35 +323,67 @@ void Batcher::Draw(std::span<const Vertex> vertices, std::span<const VertexIndex
             source = vertex.color;
             premultiplied = premultiply(source);
         }
-        *out++ = BatchVertex(matrix * Vec4(vertex.position, 1), region.uv.At(vertex.uv), premultiplied, state.fog);
+        *out++ = BatchVertex(whole * Vec4(vertex.position, 1), region.uv.At(vertex.uv), premultiplied, state.fog);
     }
 }
 
 void Batcher::Draw(std::span<const Vertex> vertices, std::span<const VertexIndex> indices, const AtlasRegion& region,
                    const DrawState& state, KeptTriangles& kept, std::uint64_t version) {
     const KeptLook look = LookOf(region, state);
-    if (kept.version != version || kept.look != look || kept.vertices.size() != vertices.size()) {
-        Draw(vertices, indices, region, state);
-        const std::span<const BatchVertex> drawn = device->vertices.Last(vertices.size());
-        kept.vertices.assign(drawn.begin(), drawn.end());
-        kept.version = version;
-        kept.look = look;
-        kept.placed = PlacementOf(vertices.size(), indices.size());
+    const bool isSame = kept.version == version && kept.vertices.size() == vertices.size();
+    if (isSame && kept.look == look) {
+        AddVertices(vertices, indices, region, state, kept.vertices, kept.origin, kept.placed);
         return;
     }
-    AddVertices(vertices, indices, region, state, kept.vertices, kept.placed);
+    const Mat4 whole = view * state.matrix;
+    if (isSame && IsOnlyMoved(kept.look, look, whole)) {
+        kept.origin = whole[3];
+        AddVertices(vertices, indices, region, state, kept.vertices, kept.origin, kept.placed, true);
+    } else {
+        DrawKept(vertices, indices, region, state, whole, kept.vertices, kept.origin, kept.placed);
+        kept.version = version;
+    }
+    kept.look = look;
+}
+
+void Batcher::DrawKept(std::span<const Vertex> vertices, std::span<const VertexIndex> indices,
+                       const AtlasRegion& region, const DrawState& state, const Mat4& whole,
+                       std::vector<BatchVertex>& made, Vec4& origin, Placement& placed) {
+    // Made so, and shifted by where the origin lands, they come out just as they would straight from the whole
+    // matrix: what the rest of the matrix makes of a point in the drawing's plane is the same both ways.
+    Mat4 atOrigin = whole;
+    atOrigin[3] = Vec4(0);
+    made.resize(vertices.size());
+    Make(vertices, region, state, atOrigin, made.data());
+    origin = whole[3];
+    AddIndices(vertices, indices, region, state);
+    Shift(made, origin, device->vertices.Add(made.size()));
+    placed = PlacementOf(made.size(), indices.size());
 }
 
 void Batcher::AddVertices(std::span<const Vertex> vertices, std::span<const VertexIndex> indices,
                           const AtlasRegion& region, const DrawState& state, std::span<const BatchVertex> made,
-                          Placement& placed) {
+                          Vec4 origin, Placement& placed, bool isMoved) {
     const bool isInPlace = IsInPlace(placed);
-    AddIndices(vertices, indices, region, state, isInPlace);
+    AddIndices(vertices, indices, region, state, isInPlace ? &placed : nullptr);
     const std::span<BatchVertex> added = device->vertices.Add(made.size());
-    if (!isInPlace) {
-        std::ranges::copy(made, added.begin());
-    }
     placed = PlacementOf(made.size(), indices.size());
+    if (!isInPlace || isMoved) {
+        Shift(made, origin, added);
+    }
+}
+
+bool Batcher::IsOnlyMoved(const KeptLook& kept, const KeptLook& look, const Mat4& whole) const {
+    if (kept.view == 0 || kept.tint != look.tint || kept.uv != look.uv || kept.additive != look.additive ||
+        kept.fog != look.fog) {
+        return false;
+    }
+    if (kept.view == look.view) {
+        return TurnsAlike(kept.matrix, look.matrix);
+    }
+    // Under another view, such as a camera that shakes, the whole way to clip space may still turn alike.
+    const auto known = std::ranges::find(views, kept.view, &KnownView::number);
+    return known != views.end() && TurnsAlike(known->matrix * kept.matrix, whole);
 }
 
 KeptLook Batcher::LookOf(const AtlasRegion& region, const DrawState& state) const {
@@ -380,20 +443,25 @@ void Batcher::DrawShape(const Rect& rect, std::span<const Vec2> points, bool isS
                              std::ranges::equal(kept.occluders, occluders);
     if (isSameShape && kept.look == look) {
         if (!kept.indices.empty()) {
-            AddVertices(kept.shape, kept.indices, region, state, kept.vertices, kept.placed);
+            AddVertices(kept.shape, kept.indices, region, state, kept.vertices, kept.origin, kept.placed);
         }
         return;
     }
-    // Moved or tinted: while no occluder cuts it, the shape stays as it was, and only its vertices are made anew.
-    if (isSameShape && kept.isWhole && !kept.indices.empty() && IsClear(kept.shape, view * state.matrix)) {
-        Draw(kept.shape, kept.indices, region, state);
-        std::ranges::copy(device->vertices.Last(kept.shape.size()), kept.vertices.begin());
+    const Mat4 whole = view * state.matrix;
+    // Moved or tinted: while no occluder cuts it, the shape stays as it was. What only moved is shifted; otherwise its
+    // vertices are made anew.
+    if (isSameShape && kept.isWhole && !kept.indices.empty() && IsClear(kept.shape, whole)) {
+        if (IsOnlyMoved(kept.look, look, whole)) {
+            kept.origin = whole[3];
+            AddVertices(kept.shape, kept.indices, region, state, kept.vertices, kept.origin, kept.placed, true);
+        } else {
+            DrawKept(kept.shape, kept.indices, region, state, whole, kept.vertices, kept.origin, kept.placed);
+        }
         kept.look = look;
-        kept.placed = PlacementOf(kept.shape.size(), kept.indices.size());
         return;
     }
     isCut = false;
-    DrawShape(rect, points, isStrip, region, state);
+    MakeShape(rect, points, isStrip, whole);
     // Room is made when the shape is first drawn, and a cut that needs more is not kept, so that no later frame
     // allocates for it.
     if (kept.vertices.capacity() == 0) {
@@ -406,6 +474,9 @@ void Batcher::DrawShape(const Rect& rect, std::span<const Vec2> points, bool isS
     const auto fits = [](const auto& into, std::size_t size) { return size <= into.capacity(); };
     if (!fits(kept.points, points.size()) || !fits(kept.shape, shapeVertices.size()) ||
         !fits(kept.indices, shapeIndices.size()) || !fits(kept.vertices, shapeVertices.size())) {
+        if (!shapeIndices.empty()) {
+            Draw(shapeVertices, shapeIndices, region, state);
+        }
         kept.look = {};
         kept.isWhole = false;
         return;
@@ -420,9 +491,7 @@ void Batcher::DrawShape(const Rect& rect, std::span<const Vec2> points, bool isS
     kept.indices.assign(shapeIndices.begin(), shapeIndices.end());
     kept.vertices.clear();
     if (!shapeIndices.empty()) {
-        const std::span<const BatchVertex> drawn = device->vertices.Last(shapeVertices.size());
-        kept.vertices.assign(drawn.begin(), drawn.end());
-        kept.placed = PlacementOf(shapeVertices.size(), shapeIndices.size());
+        DrawKept(shapeVertices, shapeIndices, region, state, whole, kept.vertices, kept.origin, kept.placed);
     }
 }
 
@@ -435,6 +504,13 @@ void Batcher::SetOccluders(std::span<const Rect> screenRects) {
 
 void Batcher::DrawShape(const Rect& rect, std::span<const Vec2> points, bool isStrip, const AtlasRegion& region,
                         const DrawState& state) {
+    MakeShape(rect, points, isStrip, view * state.matrix);
+    if (!shapeIndices.empty()) {
+        Draw(shapeVertices, shapeIndices, region, state);
+    }
+}
+
+void Batcher::MakeShape(const Rect& rect, std::span<const Vec2> points, bool isStrip, const Mat4& whole) {
     shapeVertices.clear();
     shapeIndices.clear();
     const auto corner = [&rect](Vec2 at) { return Vertex{Vec3(rect.At(at), 0), {}, at}; };
@@ -451,16 +527,13 @@ void Batcher::DrawShape(const Rect& rect, std::span<const Vec2> points, bool isS
         // Each stretch of a strip is a convex quad of its own.
         for (std::size_t i = 0; i + 3 < points.size(); i += 2) {
             Cut(Piece{{corner(points[i]), corner(points[i + 2]), corner(points[i + 3]), corner(points[i + 1])}, 4}, 0,
-                view * state.matrix);
+                whole);
         }
     } else {
         Piece piece;
         std::ranges::transform(points, piece.corners.begin(), corner);
         piece.count = points.size();
-        Cut(piece, 0, view * state.matrix);
-    }
-    if (!shapeIndices.empty()) {
-        Draw(shapeVertices, shapeIndices, region, state);
+        Cut(piece, 0, whole);
     }
 }
 

@@ -64,12 +64,15 @@ struct Placement {
 };
 
 // Triangles as they were last given to the batcher, and what they were drawn with. While none of that changes, they
-// need not be worked out again.
+// need not be worked out again, and while only the place where they land changes, they are only shifted.
 struct KeptTriangles {
     std::uint64_t version = 0;
     KeptLook look;
     HeldRegion held;
+    // As they would be if the drawing's origin landed on the origin of clip space.
     std::vector<BatchVertex> vertices;
+    // Where the drawing's origin lands in clip space, which the vertices are shifted by.
+    Vec4 origin{0};
     Placement placed;
 };
 
@@ -84,7 +87,9 @@ struct KeptShape {
     std::vector<Rect> occluders;
     std::vector<Vertex> shape;
     std::vector<VertexIndex> indices;
+    // As for KeptTriangles.
     std::vector<BatchVertex> vertices;
+    Vec4 origin{0};
     Placement placed;
     // Whether the occluders left all of it, so that it keeps its shape as it moves while they still do.
     bool isWhole = false;
@@ -196,6 +201,8 @@ private:
     const AtlasRegion& Region(const Sprite* sprite);
     // The same, held from the last time while the atlas keeps it where it was.
     const AtlasRegion& Region(const Sprite* sprite, HeldRegion& held);
+    // The triangles of a strip as for DrawStrip, or else of a convex polygon, in shapeVertices and shapeIndices.
+    void MakeShape(const Rect& rect, std::span<const Vec2> points, bool isStrip, const Mat4& whole);
     // A strip as for DrawStrip, or else a convex polygon.
     void DrawShape(const Rect& rect, std::span<const Vec2> points, bool isStrip, const AtlasRegion& region,
                    const DrawState& state);
@@ -203,6 +210,9 @@ private:
     void DrawShape(const Rect& rect, std::span<const Vec2> points, bool isStrip, const AtlasRegion& region,
                    const DrawState& state, KeptShape* keptShape);
     KeptLook LookOf(const AtlasRegion& region, const DrawState& state) const;
+    // Whether what was drawn with the kept look need only be shifted to be drawn with this one, under this whole way to
+    // clip space: all that changed is where the drawing's origin lands.
+    bool IsOnlyMoved(const KeptLook& kept, const KeptLook& look, const Mat4& whole) const;
     // The points of the outline that DrawRect follows for this region.
     static std::span<const Vec2> RectPoints(const AtlasRegion& region, bool& isStrip);
     // Adds what the occluders from this one on leave of the piece to the shape.
@@ -210,16 +220,27 @@ private:
     // Whether every piece with these corners would pass the occluders whole.
     bool IsClear(std::span<const Vertex> corners, const Mat4& matrix) const;
     const AtlasRegion& Upload(Atlas::Key key, const AtlasPicture& picture);
-    // Starts a new batch if these triangles need one, and adds their indices, unless they are still where they were
-    // placed.
+    // Starts a new batch if these triangles need one, and adds their indices, unless they are still in place. Less
+    // may have come before them than then: the streams are padded up to where they were.
     void AddIndices(std::span<const Vertex> vertices, std::span<const VertexIndex> indices, const AtlasRegion& region,
-                    const DrawState& state, bool isInPlace = false);
-    // AddIndices, and the vertices made of these the last time.
+                    const DrawState& state, const Placement* inPlace = nullptr);
+    // Turns vertices into what the batch takes, under this whole way to clip space.
+    static void Make(std::span<const Vertex> vertices, const AtlasRegion& region, const DrawState& state,
+                     const Mat4& whole, BatchVertex* out);
+    // Draws the triangles anew, and keeps what they make at the origin.
+    void DrawKept(std::span<const Vertex> vertices, std::span<const VertexIndex> indices, const AtlasRegion& region,
+                  const DrawState& state, const Mat4& whole, std::vector<BatchVertex>& made, Vec4& origin,
+                  Placement& placed);
+    // AddIndices, and the vertices made of these the last time, shifted to where the origin lands. Unless `isMoved`,
+    // vertices that are still in place are not written again.
     void AddVertices(std::span<const Vertex> vertices, std::span<const VertexIndex> indices, const AtlasRegion& region,
-                     const DrawState& state, std::span<const BatchVertex> made, Placement& placed);
+                     const DrawState& state, std::span<const BatchVertex> made, Vec4 origin, Placement& placed,
+                     bool isMoved = false);
     // Where the last so many vertices and indices are.
     Placement PlacementOf(std::size_t vertexCount, std::size_t indexCount) const;
-    // Whether the batch's vertices and indices from here on are still those written there last time.
+    // Whether the vertices and indices placed there last time are still there, from where the batch has got to or a
+    // little further on. When less has come before them than then, they stay where they are, and so may all that
+    // follows them.
     bool IsInPlace(const Placement& placed) const;
     // Ends the batch being collected; it is drawn with those before it.
     void Flush();
@@ -233,8 +254,15 @@ private:
     std::uint64_t frame = 0;
     Vec2 screenSize;
     Mat4 view{1};
-    // The views set lately, each with its number, so that one that comes back in each frame keeps its number.
-    std::array<std::pair<Mat4, std::uint64_t>, 4> views{};
+    // The views set lately, each with its number, so that one that comes back in each frame keeps its number. The one
+    // used least lately gives way to a new one, so that a view that changes every frame does not push out the others.
+    struct KnownView {
+        Mat4 matrix{0};
+        std::uint64_t number = 0;
+        std::uint64_t used = 0;
+    };
+    std::array<KnownView, 4> views{};
+    std::uint64_t viewsSet = 0;
     std::uint64_t viewNumber = 0;
     Fog fog;
     DepthMode depthMode = DepthMode::Off;

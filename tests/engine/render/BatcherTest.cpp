@@ -255,6 +255,81 @@ TEST_F(BatcherTest, AKeptShapeFollowsItsSpritePlaceOccludersAndTheAtlas) {
     }
 }
 
+// Kept triangles and a kept shape draw just what they would if they were drawn anew: when they only move, under their
+// own matrix or under a view that moves, when they also turn or grow, when their tint changes, when what is drawn
+// before them grows or shrinks, and when they move under an occluder.
+TEST_F(BatcherTest, KeptTrianglesAndShapesDrawWhatTheyWouldIfDrawnAnew) {
+    const Sprite* flag = sprites.Find("fixture/flag");
+    const Mat4 screen{{2 / 200.0F, 0, 0, 0}, {0, 2 / 100.0F, 0, 0}, {0, 0, 0, 0}, {-1, -1, 0, 1}};
+    const auto at = [](float x, float y) { return glm::translate(Mat4(1), Vec3(x, y, 0)); };
+    const Mat4 turned = glm::rotate(Mat4(1), 0.3F, Vec3(0, 0, 1));
+    const Mat4 grown = glm::scale(Mat4(1), Vec3(1, 1.25F, 1));
+    const Color faded{1, 0.5F, 0.25F, 0.75F};
+    const Rect panel{{150, 0}, {50, 100}};
+    const struct {
+        Mat4 matrix;
+        Color tint;
+        // How many specks are drawn before them.
+        int specks;
+        Mat4 view;
+        bool isOccluded;
+    } frames[] = {{at(20, 10), Color(), 2, screen, false},
+                  {at(33.25F, 12.5F), Color(), 2, screen, false},
+                  {at(33.25F, 12.5F), Color(), 2, screen, false},
+                  {at(35.1F, 12.5F), Color(), 5, screen, false},
+                  {at(35.1F, 12.5F), Color(), 5, screen, false},
+                  {at(36.7F, 11.3F), Color(), 1, screen, false},
+                  {at(36.7F, 11.3F), Color(), 0, screen, false},
+                  {at(40.5F, 3) * turned, Color(), 0, screen, false},
+                  {at(42.3F, 7.6F) * turned, Color(), 3, screen, false},
+                  {at(42.3F, 7.6F) * grown, Color(), 3, screen, false},
+                  {at(50, 7.6F) * grown, faded, 3, screen, false},
+                  {at(51.5F, 6.1F) * grown, faded, 3, screen * at(3.5F, -2.25F), false},
+                  {at(51.5F, 6.1F) * grown, faded, 3, screen * at(-1.75F, 4.5F), false},
+                  {at(51.5F, 6.1F) * grown, faded, 3, screen * at(-1.75F, 4.5F) * grown, false},
+                  {at(90, 6.1F), Color(), 2, screen, true},
+                  {at(128.4F, 6.1F), Color(), 2, screen, true},
+                  {at(129.6F, 6.1F), Color(), 2, screen, true},
+                  {at(60, 6.1F), Color(), 2, screen, true}};
+    const Quad triangles = MakeQuad({{0, 0}, {30, 40}});
+    const Rect shape{{0, 50}, {30, 40}};
+    const auto draw = [&](KeptTriangles* keptTriangles, KeptShape* keptShape) {
+        std::vector<Picture> pictures;
+        for (const auto& frame : frames) {
+            batcher.BeginFrame(Screen::Size());
+            batcher.Clear(Color::Black());
+            batcher.SetView(frame.view);
+            if (frame.isOccluded) {
+                batcher.SetOccluders(std::span(&panel, 1));
+            }
+            for (int i = 0; i < frame.specks; ++i) {
+                batcher.Draw(MakeQuad({{static_cast<float>(4 * i), 96}, {2, 2}}), QuadIndices, nullptr, {.tint = Blue});
+            }
+            const DrawState state{.matrix = frame.matrix, .tint = frame.tint};
+            if (keptTriangles != nullptr) {
+                batcher.Draw(triangles, QuadIndices, flag, state, *keptTriangles, 1);
+            } else {
+                batcher.Draw(triangles, QuadIndices, flag, state);
+            }
+            batcher.DrawRect(shape, flag, state, keptShape);
+            pictures.push_back(batcher.ReadPixels());
+            batcher.EndFrame();
+        }
+        return pictures;
+    };
+    KeptTriangles keptTriangles;
+    KeptShape keptShape;
+    const std::vector<Picture> kept = draw(&keptTriangles, &keptShape);
+    const std::vector<Picture> anew = draw(nullptr, nullptr);
+    for (std::size_t i = 0; i < std::size(frames); ++i) {
+        EXPECT_TRUE(kept.at(i).pixels == anew.at(i).pixels) << i;
+    }
+    // The flag shows, and the panel hides it.
+    EXPECT_TRUE(Shows(kept.at(1), {35, 50}, Red));
+    EXPECT_TRUE(Shows(kept.at(16), {140, 80}, Red));
+    EXPECT_TRUE(Shows(kept.at(16), {152, 80}, Color::Black()));
+}
+
 // What a shape keeps of one window's atlas and view means nothing to the next window's, where another picture may have
 // taken the flag's place.
 TEST(BatcherKeptTest, AKeptShapeIsMadeAnewUnderANewWindow) {
