@@ -46,9 +46,9 @@ void UILine::PopulateMesh(VertexBuffer& mesh) {
     }
 }
 
-void UILine::Submit(Batcher& batcher, std::span<const Vertex> vertices, std::span<const VertexIndex> indices,
+void UILine::Submit(Batcher& batcher, std::span<const Vertex> /*vertices*/, std::span<const VertexIndex> /*indices*/,
                     const DrawState& state) {
-    batcher.Draw(vertices, indices, sprite, state);
+    SubmitMesh(batcher, sprite, state);
 }
 
 void UILine::AddSegment(VertexBuffer& mesh, Vec2 from, Vec2 to) const {

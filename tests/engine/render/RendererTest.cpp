@@ -16,6 +16,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/UILine.h"
 #include "support/EngineTest.h"
 
 #include <chrono>
@@ -454,6 +455,43 @@ TEST_F(RendererTest, AKeptGraphicShowsANewColourAlphaOrRectAtOnceAndCharactersKe
         EXPECT_TRUE(Shows(picture, edge, Color::Black())) << frame;
         EXPECT_TRUE(Shows(picture, left, Green)) << frame;
     }
+}
+
+// A line keeps what the batcher made of it while it stands still, so a new colour, new points or a move must still
+// show at once, and the frame after.
+TEST_F(RendererTest, AKeptLineFollowsItsColourPointsAndPlace) {
+    SceneObject& canvas = Spawn(R"({rect: stretch, Canvas: {}, children: [
+        {name: Line, rect: {size: 0}, UILine: {points: [[-300, 0], [300, 0]], thickness: 100, color: '#FF0000'}}]})");
+    auto& line = Get<UILine>(canvas, "Line");
+    const Vec2Int above{100, 150};
+    const Vec2Int left{30, 100};
+    const auto shows = [](std::initializer_list<std::pair<Vec2Int, Color>> expected) {
+        for (int frame = 0; frame < 2; ++frame) {
+            const Picture picture = Capture();
+            for (const auto& [point, color] : expected) {
+                if (!Shows(picture, point, color)) {
+                    return testing::AssertionFailure() << "frame " << frame << ", " << point.x << ", " << point.y;
+                }
+            }
+        }
+        return testing::AssertionSuccess();
+    };
+    EXPECT_TRUE(shows({{middle, Red}, {above, Color::Black()}, {left, Color::Black()}}));
+
+    line.SetColor(Green);
+    EXPECT_TRUE(shows({{middle, Green}, {left, Color::Black()}}));
+
+    line.SetPoints({{-900, 0}, {900, 0}});
+    EXPECT_TRUE(shows({{left, Green}}));
+
+    line.SetPoints({{0, -900}, {0, 900}});
+    EXPECT_TRUE(shows({{above, Green}, {left, Color::Black()}}));
+
+    line.GetRectTransform().SetAnchoredPosition({-672, 0});
+    EXPECT_TRUE(shows({{left, Green}, {middle, Color::Black()}}));
+
+    line.SetColor(Blue.WithAlpha(0));
+    EXPECT_TRUE(shows({{left, Color::Black()}}));
 }
 
 TEST_F(RendererTest, DebugViewsLastOneFrame) {
