@@ -196,14 +196,14 @@ void Batcher::SetView(const Mat4& viewProjection, const Fog& viewFog) {
     }
     SetDepthMode(DepthMode::Off);
     view = viewProjection;
-    const auto known =
-        std::ranges::find_if(views, [this](const auto& seen) { return seen.second != 0 && seen.first == view; });
-    if (known != views.end()) {
-        viewNumber = known->second;
-    } else {
-        viewNumber = ++lastView;
-        views.at(viewNumber % views.size()) = {view, viewNumber};
+    auto seen =
+        std::ranges::find_if(views, [this](const SeenView& known) { return known.number != 0 && known.view == view; });
+    if (seen == views.end()) {
+        seen = std::ranges::min_element(views, {}, &SeenView::lastSet);
+        *seen = {.view = view, .number = ++lastView};
     }
+    seen->lastSet = ++viewsSet;
+    viewNumber = seen->number;
     fog = viewFog;
     occluders.clear();
     viewUsesDepth = false;

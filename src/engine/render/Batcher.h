@@ -232,8 +232,16 @@ private:
     std::uint64_t frame = 0;
     Vec2 screenSize;
     Mat4 view{1};
-    // The views set lately, each with its number, so that one that comes back in each frame keeps its number.
-    std::array<std::pair<Mat4, std::uint64_t>, 4> views{};
+    // The views set lately, each with its number, so that one that comes back in each frame keeps its number. A new
+    // view takes the place of the one set longest ago: a camera that moves in every frame leaves a new view each time,
+    // and must not push out the screen's, which comes back in every frame.
+    struct SeenView {
+        Mat4 view{0};
+        std::uint64_t number = 0;
+        std::uint64_t lastSet = 0;
+    };
+    std::array<SeenView, 4> views{};
+    std::uint64_t viewsSet = 0;
     std::uint64_t viewNumber = 0;
     Fog fog;
     DepthMode depthMode = DepthMode::Off;
