@@ -163,6 +163,32 @@ TEST_F(BatcherTest, KeptTrianglesAreWrittenAgainWhereOthersTookTheirPlace) {
     }
 }
 
+// A camera that moves in every frame sets a view never seen before each time; what is drawn on the screen around it
+// must still be found in place, rather than be worked out again because the screen's view was forgotten.
+TEST_F(BatcherTest, KeptTrianglesUnderAViewThatComesBackEachFrameStayInPlaceWhileOthersChange) {
+    KeptTriangles camera;
+    KeptTriangles screen;
+    std::uint64_t screenView = 0;
+    for (int frame = 0; frame < 12; ++frame) {
+        batcher.BeginFrame(Screen::Size());
+        batcher.Clear(Color::Black());
+        // One or two shaking cameras a frame, each with a view of its own.
+        for (int shaken = 0; shaken <= frame % 2; ++shaken) {
+            batcher.SetView(glm::translate(Mat4(1), Vec3(0.001F * static_cast<float>(2 * frame + shaken), 0, 0)));
+            batcher.Draw(MakeQuad({{0, 0}, {1, 1}}), QuadIndices, nullptr, {.tint = Blue}, camera, 1);
+        }
+        batcher.SetScreenSpace();
+        batcher.Draw(MakeQuad({{0, 0}, {60, 100}}), QuadIndices, nullptr, {.tint = Red}, screen, 1);
+        EXPECT_TRUE(Shows(batcher.ReadPixels(), {30, 50}, Red)) << frame;
+        batcher.EndFrame();
+        if (frame == 0) {
+            screenView = screen.look.view;
+        }
+        EXPECT_EQ(screen.look.view, screenView) << frame;
+        EXPECT_NE(camera.look.view, screenView) << frame;
+    }
+}
+
 // What waits to be drawn is drawn early when the atlas page grows or is emptied; kept triangles collected before and
 // after that still show where they belong in that frame and the next ones.
 TEST_F(BatcherTest, KeptTrianglesShowWhenTheAtlasGrowsOrEmptiesInTheMiddleOfAFrame) {

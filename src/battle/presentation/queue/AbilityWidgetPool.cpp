@@ -161,7 +161,8 @@ void AbilityWidgetPool::ReserveForBattle(AbstractCharacter& hero, const std::vec
 // going, so that the change of scene is not made longer. Each is switched on and off once, out of sight, so that what
 // its parts do when they first start is done already.
 void AbilityWidgetPool::MakeAhead() {
-    if (!Utility::SceneLoader::HasPreviousSceneFinishedUnloading()) {
+    // Most frames there is nothing to make, and the scenes need not be looked at.
+    if (toMake.empty() || !Utility::SceneLoader::HasPreviousSceneFinishedUnloading()) {
         return;
     }
     while (!toMake.empty() && groupObject) {
