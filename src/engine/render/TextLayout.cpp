@@ -83,6 +83,35 @@ AtlasRegion GlyphRegion(Batcher& batcher, Font& font, const Glyph& glyph, const 
     return region;
 }
 
+// The byte of a vertex's colour channel that, multiplied by `tint` as the batcher multiplies them, gives exactly
+// `wanted`; none where no byte does.
+std::optional<std::uint8_t> ChannelUnder(float wanted, float tint) {
+    const float guess = tint > 0 ? wanted / tint * 255 : 0;
+    if (!(guess > -1 && guess < 256)) {
+        return std::nullopt;
+    }
+    const int nearest = static_cast<int>(std::lround(guess));
+    for (const int byte : {nearest, nearest - 1, nearest + 1}) {
+        if (byte >= 0 && byte <= 255 && static_cast<float>(byte) / 255.0F * tint == wanted) {
+            return static_cast<std::uint8_t>(byte);
+        }
+    }
+    return std::nullopt;
+}
+
+// The colour that a vertex drawn under `tint` needs in order to come out exactly as one of `color` under `layerTint`.
+std::optional<Color32> ColorUnder(Color32 color, const Color& layerTint, const Color& tint) {
+    const Color wanted = color.ToColor() * layerTint;
+    const std::optional<std::uint8_t> r = ChannelUnder(wanted.r, tint.r);
+    const std::optional<std::uint8_t> g = ChannelUnder(wanted.g, tint.g);
+    const std::optional<std::uint8_t> b = ChannelUnder(wanted.b, tint.b);
+    const std::optional<std::uint8_t> a = ChannelUnder(wanted.a, tint.a);
+    if (!r || !g || !b || !a) {
+        return std::nullopt;
+    }
+    return Color32{*r, *g, *b, *a};
+}
+
 // A region whose uvs are already in the atlas.
 AtlasRegion Placed(unsigned ownTexture, bool isBackdrop) {
     return {.ownTexture = ownTexture, .uv = {{0, 0}, {1, 1}}, .isBackdrop = isBackdrop};
@@ -327,6 +356,9 @@ void TextLayout::Draw(Batcher& batcher, std::span<const Vertex> mesh, std::span<
     }
     if (!kept.isBuilt) {
         Keep(mesh, triangles);
+        Tint(state);
+    } else if (state.tint != kept.tint) {
+        Tint(state);
     }
     const std::uint64_t frame = batcher.Frame();
     const int clears = batcher.AtlasClears();
@@ -334,7 +366,7 @@ void TextLayout::Draw(Batcher& batcher, std::span<const Vertex> mesh, std::span<
     const std::span<const Vertex> keptVertices = kept.vertices;
     // While nothing may have moved, a run is drawn from what it holds itself, without a look at its characters.
     for (KeptRun& run : std::span(kept.runs).first(kept.runCount)) {
-        const DrawState layerState = LayerState(state, run.layer);
+        const DrawState layerState = RunState(state, run);
         if (run.isSprite) {
             batcher.Draw(keptVertices.subspan(run.firstVertex, 4), std::span(QuadIndices).first(run.indexCount),
                          run.sprite, layerState);
@@ -352,9 +384,12 @@ void TextLayout::Draw(Batcher& batcher, std::span<const Vertex> mesh, std::span<
             const Place& first = shown.front().place;
             run.ownTexture = first.ownTexture;
             run.isBackdrop = first.isBackdrop;
-            run.isOnePiece = std::ranges::all_of(shown, [&first](const KeptCharacter& character) {
-                return character.place.ownTexture == first.ownTexture && character.place.isBackdrop == first.isBackdrop;
-            });
+            // Whether a batch blends may differ from layer to layer over an opaque picture, which no glyph is.
+            run.isOnePiece = !(kept.joinsLayers && first.isBackdrop) &&
+                             std::ranges::all_of(shown, [&first](const KeptCharacter& character) {
+                                 return character.place.ownTexture == first.ownTexture &&
+                                        character.place.isBackdrop == first.isBackdrop;
+                             });
         }
         if (run.isOnePiece) {
             batcher.Draw(keptVertices.subspan(run.firstVertex, 4 * shown.size()),
@@ -401,16 +436,15 @@ void TextLayout::ForEachQuad(std::span<const Vertex> mesh, std::span<const Verte
 void TextLayout::Keep(std::span<const Vertex> mesh, std::span<const VertexIndex> triangles) {
     const int pixelSize = kept.pixelSize;
     kept.isBuilt = true;
-    kept.atlasClears = -1;
     kept.characters.clear();
-    kept.runCount = 0;
     kept.vertices.clear();
-    kept.indices.clear();
+    kept.colors.clear();
 
     for (const Layer layer : LayersDrawn()) {
         ForEachQuad(mesh, triangles, layer, [&](std::size_t character, const Quad& corners, std::size_t count) {
             const Shape& shape = shapes[character];
             KeptCharacter entry{.character = character,
+                                .layer = layer,
                                 .isSprite = shape.font == nullptr,
                                 .sprite = characters[character].sprite,
                                 .grown = layer != Layer::Face,
@@ -418,6 +452,7 @@ void TextLayout::Keep(std::span<const Vertex> mesh, std::span<const VertexIndex>
                                 .count = count};
             std::ranges::transform(corners, entry.corners.begin(), &Vertex::uv);
             kept.vertices.insert(kept.vertices.end(), corners.begin(), corners.end());
+            std::ranges::transform(corners, std::back_inserter(kept.colors), &Vertex::color);
             if (!entry.isSprite) {
                 const GlyphCell cell =
                     CellOf(*shape.font, *shape.glyph, shape.box, pixelSize, format.outline, entry.grown);
@@ -425,37 +460,112 @@ void TextLayout::Keep(std::span<const Vertex> mesh, std::span<const VertexIndex>
                 entry.cell = cell.cell;
                 entry.key = cell.key;
             }
-
-            const bool joins = !entry.isSprite && kept.runCount > 0 && kept.runs[kept.runCount - 1].layer == layer &&
-                               !kept.characters.back().isSprite;
-            if (!joins) {
-                // The runs of the last arrangement are reused, so that their triangles keep their room.
-                if (kept.runCount == kept.runs.size()) {
-                    kept.runs.emplace_back();
-                }
-                KeptRun& fresh = kept.runs[kept.runCount++];
-                fresh.layer = layer;
-                fresh.begin = fresh.end = kept.characters.size();
-                fresh.firstVertex = entry.firstVertex;
-                fresh.firstIndex = kept.indices.size();
-                fresh.indexCount = entry.isSprite ? count : 0;
-                fresh.isSprite = entry.isSprite;
-                fresh.sprite = entry.sprite;
-                fresh.isOnePiece = true;
-                fresh.triangles.version = 0;
-            }
-            KeptRun& last = kept.runs[kept.runCount - 1];
-            if (!entry.isSprite) {
-                const auto base = static_cast<VertexIndex>(entry.firstVertex - last.firstVertex);
-                for (const VertexIndex index : std::span(QuadIndices).first(count)) {
-                    kept.indices.push_back(base + index);
-                }
-                last.indexCount += count;
-            }
-            ++last.end;
             kept.characters.push_back(entry);
         });
     }
+    Group(false);
+}
+
+void TextLayout::Group(bool joinLayers) {
+    kept.joinsLayers = joinLayers;
+    // The runs start anew, so the glyphs are looked up again for them.
+    kept.atlasClears = -1;
+    kept.runCount = 0;
+    kept.indices.clear();
+    for (std::size_t i = 0; i < kept.characters.size(); ++i) {
+        const KeptCharacter& entry = kept.characters[i];
+        const bool joins = !entry.isSprite && kept.runCount > 0 && !kept.runs[kept.runCount - 1].isSprite &&
+                           (joinLayers || kept.runs[kept.runCount - 1].layer == entry.layer);
+        if (!joins) {
+            // The runs of the last arrangement are reused, so that their triangles keep their room.
+            if (kept.runCount == kept.runs.size()) {
+                kept.runs.emplace_back();
+            }
+            KeptRun& fresh = kept.runs[kept.runCount++];
+            fresh.layer = entry.layer;
+            fresh.begin = fresh.end = i;
+            fresh.firstVertex = entry.firstVertex;
+            fresh.firstIndex = kept.indices.size();
+            fresh.indexCount = entry.isSprite ? entry.count : 0;
+            fresh.isSprite = entry.isSprite;
+            fresh.sprite = entry.sprite;
+            fresh.isOnePiece = true;
+            fresh.triangles.version = 0;
+        }
+        KeptRun& last = kept.runs[kept.runCount - 1];
+        if (!entry.isSprite) {
+            const auto base = static_cast<VertexIndex>(entry.firstVertex - last.firstVertex);
+            for (const VertexIndex index : std::span(QuadIndices).first(entry.count)) {
+                kept.indices.push_back(base + index);
+            }
+            last.indexCount += entry.count;
+        }
+        ++last.end;
+    }
+}
+
+std::optional<Color> TextLayout::JoinedTint(const DrawState& state) const {
+    // The face's own tint serves where the other layers' colours are black or the face's, and white where the face
+    // is in one colour.
+    for (const Color tint : {state.tint, Color::White().WithAlpha(state.tint.a)}) {
+        // Neighbouring vertices nearly always share their colour.
+        std::optional<std::pair<Color32, Layer>> last;
+        const bool serves = std::ranges::all_of(kept.characters, [&](const KeptCharacter& character) {
+            if (character.isSprite) {
+                return true;
+            }
+            const Color layerTint = LayerState(state, character.layer).tint;
+            return std::ranges::all_of(std::span(kept.colors).subspan(character.firstVertex, 4), [&](Color32 color) {
+                if (last && last->first == color && last->second == character.layer) {
+                    return true;
+                }
+                last.emplace(color, character.layer);
+                return ColorUnder(color, layerTint, tint).has_value();
+            });
+        });
+        if (serves) {
+            return tint;
+        }
+    }
+    return std::nullopt;
+}
+
+void TextLayout::Tint(const DrawState& state) {
+    const std::optional<Color> joined = LayersDrawn().size() > 1 ? JoinedTint(state) : std::nullopt;
+    const bool wasJoined = kept.joinsLayers;
+    if (joined.has_value() != wasJoined) {
+        Group(joined.has_value());
+    }
+    kept.tint = state.tint;
+    if (!joined && !wasJoined) {
+        return;
+    }
+    kept.joinedTint = joined.value_or(state.tint);
+    std::optional<std::tuple<Color32, Layer, Color32>> last;
+    for (const KeptCharacter& character : kept.characters) {
+        const Color layerTint = LayerState(state, character.layer).tint;
+        for (std::size_t i = character.firstVertex; i < character.firstVertex + 4; ++i) {
+            const Color32 own = kept.colors[i];
+            if (!joined || character.isSprite) {
+                kept.vertices[i].color = own;
+                continue;
+            }
+            if (!last || std::get<0>(*last) != own || std::get<1>(*last) != character.layer) {
+                last.emplace(own, character.layer, ColorUnder(own, layerTint, *joined).value_or(own));
+            }
+            kept.vertices[i].color = std::get<2>(*last);
+        }
+    }
+    ++kept.uvVersion;
+}
+
+DrawState TextLayout::RunState(const DrawState& state, const KeptRun& run) const {
+    if (kept.joinsLayers && !run.isSprite) {
+        DrawState joined = state;
+        joined.tint = kept.joinedTint;
+        return joined;
+    }
+    return LayerState(state, run.layer);
 }
 
 bool TextLayout::Refresh(Batcher& batcher, KeptCharacter& character) {

@@ -116,6 +116,7 @@ private:
     // One character of one layer as it was last given to the batcher: a glyph, or an inline sprite.
     struct KeptCharacter {
         std::size_t character = 0;
+        Layer layer = Layer::Face;
         Atlas::Key key = 0;
         bool isSprite = false;
         const Sprite* sprite = nullptr;
@@ -131,8 +132,8 @@ private:
         std::array<Vec2, 4> corners;
     };
 
-    // A stretch of one layer that goes to the batcher in one piece while its glyphs share their texture, or an inline
-    // sprite on its own.
+    // A stretch of glyphs that goes to the batcher in one piece while they share their texture, or an inline sprite on
+    // its own. While the layers are joined, a stretch may run from the shadow through the outline into the face.
     struct KeptRun {
         Layer layer = Layer::Face;
         std::size_t begin = 0;
@@ -170,6 +171,13 @@ private:
         std::size_t runCount = 0;
         std::vector<Vertex> vertices;
         std::vector<VertexIndex> indices;
+        // The colours of the vertices as each layer has them, before they are made over for the joined tint.
+        std::vector<Color32> colors;
+        // Whether the layers' glyphs go to the batcher together, each vertex carrying its layer's colour, all under
+        // `joinedTint`; they then draw exactly as they would one layer at a time under `tint`.
+        bool joinsLayers = false;
+        Color tint;
+        Color joinedTint;
     };
 
     Shape ShapeOf(const MarkedCharacter& character) const;
@@ -186,6 +194,13 @@ private:
     std::span<const Layer> LayersDrawn() const;
     DrawState LayerState(DrawState state, Layer layer) const;
     void Keep(std::span<const Vertex> mesh, std::span<const VertexIndex> triangles);
+    // Groups the kept characters into runs, across layers or within each.
+    void Group(bool joinLayers);
+    // Takes a new tint for the kept layers: joins them where one tint serves them all, and parts them where none does.
+    void Tint(const DrawState& state);
+    // The tint under which every glyph's vertices, made over, draw as their layers would, if there is one.
+    std::optional<Color> JoinedTint(const DrawState& state) const;
+    DrawState RunState(const DrawState& state, const KeptRun& run) const;
     bool Refresh(Batcher& batcher, KeptCharacter& character);
 
     TextFormat format;

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <functional>
 #include <optional>
 #include <thread>
 
@@ -87,6 +88,100 @@ TEST_F(BatcherTest, AnOutlineFollowsItsMovedAndRecolouredCharacter) {
     EXPECT_TRUE(Shows(picture, {149, 50}, Red));
     EXPECT_TRUE(Shows(picture, {137, 50}, Blue));
     EXPECT_TRUE(Shows(picture, {37, 50}, Color::Black()));
+}
+
+// A text drawn again from what it kept, its layers together where one tint serves them, looks exactly as the same
+// text drawn a layer and a character at a time, whatever its layers' colours, its tint and its characters' own colours.
+TEST_F(BatcherTest, AKeptTextLooksExactlyAsOneDrawnALayerAtATime) {
+    const MarkupSheet sheet{{&Sprite::White()}, {}};
+    const struct {
+        std::string_view text;
+        Color outline;
+        Color shadow;
+        Color tint;
+        // Gives every other character a colour of its own, as the text's effects do.
+        bool recolours;
+    } cases[] = {
+        {"Gold 12", Color::Black(), Color::Black(), {1, 0.8F, 0.2F}, false},
+        {"Gold 12", Blue, Red, Color::White(), false},
+        {"Gold 12", Blue, Red.WithAlpha(0.5F), Green.WithAlpha(0.6F), false},
+        {"Gold 12", Color::Black(), Color::Black().WithAlpha(0.4F), Color::White().WithAlpha(0.3F), true},
+        {"Go<sprite index=0>ld 12", Color::Black(), Blue, {0.5F, 0.5F, 1}, false},
+        {"Go<sprite index=0>ld 12", {0.3F, 0.2F, 0.1F}, Color::Black(), Color::White(), true},
+    };
+    for (const auto& look : cases) {
+        TextLayout text;
+        text.SetText(
+            look.text,
+            {.size = 40, .outline = 0.1F, .outlineColor = look.outline, .shadow = 0.08F, .shadowColor = look.shadow},
+            &sheet);
+        text.Arrange(everything);
+        std::vector mesh(text.Vertices().begin(), text.Vertices().end());
+        for (std::size_t i = 0; look.recolours && i < mesh.size(); ++i) {
+            mesh[i].color = i % 8 < 4 ? Color32{200, 40, 90, 180} : mesh[i].color;
+        }
+        const DrawState state{.matrix = glm::translate(Mat4(1), Vec3(3, 4, 0)), .tint = look.tint};
+        batcher.BeginFrame(Screen::Size());
+        batcher.Clear(Color::Black());
+        text.Draw(batcher, mesh, text.Indices(), state, 1);
+        const Picture expected = batcher.ReadPixels();
+        // The first draw is not kept, the second keeps it and the third draws what was kept, in place.
+        for (int frame = 0; frame < 3; ++frame) {
+            batcher.BeginFrame(Screen::Size());
+            batcher.Clear(Color::Black());
+            text.Draw(batcher, mesh, text.Indices(), state, 1, 1);
+            EXPECT_EQ(batcher.ReadPixels().pixels, expected.pixels) << look.text << " " << frame;
+        }
+    }
+}
+
+// A kept text shows at once a new tint, place, mesh, text or arrangement, and glyphs that moved in the atlas.
+TEST_F(BatcherTest, AKeptTextShowsEachChangeAtOnce) {
+    TextLayout text;
+    const TextFormat format{.size = 40, .outline = 0.1F, .outlineColor = Blue, .shadow = 0.08F};
+    text.SetText("Keep 40", format);
+    std::vector<Vertex> mesh;
+    std::uint64_t version = 0;
+    DrawState state{.tint = Color::White()};
+    const auto arrange = [&](const TextOptions& options) {
+        text.Arrange(everything, options);
+        mesh.assign(text.Vertices().begin(), text.Vertices().end());
+        ++version;
+    };
+    arrange({});
+    const std::vector<std::pair<std::string_view, std::function<void()>>> changes{
+        {"as it was", [] {}},
+        {"tinted", [&] { state.tint = Red; }},
+        {"faded", [&] { state.tint = Red.WithAlpha(0.5F); }},
+        {"tinted where no one tint serves every layer", [&] { state.tint = {0.3F, 0.7F, 0.9F}; }},
+        {"white again", [&] { state.tint = Color::White(); }},
+        {"moved", [&] { state.matrix = glm::translate(Mat4(1), Vec3(-20, 10, 0)); }},
+        {"recoloured in its mesh",
+         [&] {
+             mesh[0].color = mesh[1].color = Color32{0, 255, 0, 255};
+             ++version;
+         }},
+        {"set anew", [&] { text.SetText("Kept 41", format), arrange({}); }},
+        {"half shown", [&] { arrange({.shownCharacters = 3}); }},
+        {"with its glyphs elsewhere in the atlas",
+         [&] {
+             batcher.ReleaseTextures();
+             batcher.Region(1, [] { return Picture::Blank({300, 300}, Color32::From(Green)); });
+         }},
+    };
+    for (const auto& [change, make] : changes) {
+        make();
+        for (int frame = 0; frame < 3; ++frame) {
+            batcher.BeginFrame(Screen::Size());
+            batcher.Clear(Color::Black());
+            text.Draw(batcher, mesh, text.Indices(), state, 1, version);
+            const Picture kept = batcher.ReadPixels();
+            batcher.BeginFrame(Screen::Size());
+            batcher.Clear(Color::Black());
+            text.Draw(batcher, mesh, text.Indices(), state, 1);
+            EXPECT_EQ(kept.pixels, batcher.ReadPixels().pixels) << change << " " << frame;
+        }
+    }
 }
 
 TEST_F(BatcherTest, TheAtlasGrowsOverflowsAndShrinksWithoutSpoilingAFrame) {
