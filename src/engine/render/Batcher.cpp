@@ -315,6 +315,8 @@ void Batcher::Draw(std::span<const Vertex> vertices, std::span<const VertexIndex
 
 void Batcher::Make(std::span<const Vertex> vertices, const AtlasRegion& region, const DrawState& state,
                    const Mat4& whole, BatchVertex* out) {
+    // A copy of its own, which the vertices written cannot overlap, need not be read again after each of them.
+    const Mat4 matrix = whole;
     // Neighbouring vertices nearly always share their colour.
     Color32 source = vertices.empty() ? Color32() : vertices.front().color;
     const auto premultiply = [&state](Color32 vertexColor) {
@@ -327,7 +329,7 @@ void Batcher::Make(std::span<const Vertex> vertices, const AtlasRegion& region, 
             source = vertex.color;
             premultiplied = premultiply(source);
         }
-        *out++ = BatchVertex(whole * Vec4(vertex.position, 1), region.uv.At(vertex.uv), premultiplied, state.fog);
+        *out++ = BatchVertex(matrix * Vec4(vertex.position, 1), region.uv.At(vertex.uv), premultiplied, state.fog);
     }
 }
 
