@@ -313,10 +313,8 @@ void Batcher::Draw(std::span<const Vertex> vertices, std::span<const VertexIndex
     Make(vertices, region, state, view * state.matrix, device->vertices.Add(vertices.size()).data());
 }
 
-void Batcher::Make(std::span<const Vertex> vertices, const AtlasRegion& region, const DrawState& state,
-                   const Mat4& whole, BatchVertex* out) {
-    // A copy of its own, which the vertices written cannot overlap, need not be read again after each of them.
-    const Mat4 matrix = whole;
+void Batcher::Make(std::span<const Vertex> vertices, const AtlasRegion& region, const DrawState& state, Mat4 whole,
+                   BatchVertex* out) {
     // Neighbouring vertices nearly always share their colour.
     Color32 source = vertices.empty() ? Color32() : vertices.front().color;
     const auto premultiply = [&state](Color32 vertexColor) {
@@ -329,7 +327,7 @@ void Batcher::Make(std::span<const Vertex> vertices, const AtlasRegion& region, 
             source = vertex.color;
             premultiplied = premultiply(source);
         }
-        *out++ = BatchVertex(matrix * Vec4(vertex.position, 1), region.uv.At(vertex.uv), premultiplied, state.fog);
+        *out++ = BatchVertex(whole * Vec4(vertex.position, 1), region.uv.At(vertex.uv), premultiplied, state.fog);
     }
 }
 

@@ -223,9 +223,10 @@ private:
     // indices, unless they are still in place.
     void AddIndices(std::span<const Vertex> vertices, std::span<const VertexIndex> indices, const AtlasRegion& region,
                     const DrawState& state, const Placement* padTo = nullptr, bool isInPlace = false);
-    // Turns vertices into what the batch takes, under this whole way to clip space.
-    static void Make(std::span<const Vertex> vertices, const AtlasRegion& region, const DrawState& state,
-                     const Mat4& whole, BatchVertex* out);
+    // Turns vertices into what the batch takes, under this whole way to clip space. The matrix is a copy of its own,
+    // which the vertices written cannot overlap, so that it need not be read again after each of them.
+    static void Make(std::span<const Vertex> vertices, const AtlasRegion& region, const DrawState& state, Mat4 whole,
+                     BatchVertex* out);
     // Draws the triangles anew, and keeps what they make at the origin.
     void DrawKept(std::span<const Vertex> vertices, std::span<const VertexIndex> indices, const AtlasRegion& region,
                   const DrawState& state, const Mat4& whole, std::vector<BatchVertex>& made, Vec4& origin,
