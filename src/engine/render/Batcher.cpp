@@ -95,6 +95,10 @@ constexpr std::uint64_t RunsRemembered = 4;
 // The padding is sent to the driver with the rest, and its indices make triangles with no area.
 constexpr std::size_t PaddedVertices = 256;
 constexpr std::size_t PaddedIndices = 384;
+// The room left before kept triangles that something drawn before them pushed on, so that it may go on growing a
+// little, as a trail or a count does, without pushing them on again each time.
+constexpr std::size_t RoomVertices = 64;
+constexpr std::size_t RoomIndices = 96;
 
 // Kept vertices, made at the origin, where the drawing's origin lands.
 void Shift(std::span<const BatchVertex> made, Vec4 origin, std::span<BatchVertex> out) {
@@ -146,6 +150,8 @@ struct Batcher::Device {
     std::uint64_t firstRun = ++lastRun;
     std::uint64_t run = firstRun;
     std::array<std::pair<std::size_t, std::size_t>, RunsRemembered> written{};
+    // Whether room has been left in the run being collected. It is left once a run, or it would add up.
+    bool isRoomLeft = false;
     // Where the batch being collected starts.
     std::size_t batchVertex = 0;
     std::size_t batchIndex = 0;
@@ -256,7 +262,7 @@ void Batcher::Draw(std::span<const Vertex> vertices, std::span<const VertexIndex
 }
 
 void Batcher::AddIndices(std::span<const Vertex> vertices, std::span<const VertexIndex> indices,
-                         const AtlasRegion& region, const DrawState& state, const Placement* inPlace) {
+                         const AtlasRegion& region, const DrawState& state, const Placement* padTo, bool isInPlace) {
     const bool blend = !region.isBackdrop || state.additive || state.tint.a < 1 ||
                        std::ranges::any_of(vertices, [](const Vertex& vertex) { return vertex.color.a < 255; });
     if (blend != device->blend || region.ownTexture != device->ownTexture || depthMode != device->depthMode) {
@@ -266,12 +272,14 @@ void Batcher::AddIndices(std::span<const Vertex> vertices, std::span<const Verte
         device->ownTexture = region.ownTexture;
     }
 
-    if (inPlace != nullptr) {
-        // The padding's vertices are left as they are; its indices all name the first vertex of what is in place, so
-        // that it draws nothing.
-        device->vertices.Add(inPlace->vertex - device->vertices.Size());
-        std::ranges::fill(device->indices.Add(inPlace->index - device->indices.Size()),
-                          static_cast<VertexIndex>(inPlace->vertex));
+    if (padTo != nullptr) {
+        // The padding's vertices are left as they are; its indices all name the first vertex of what follows, so that
+        // it draws nothing.
+        device->vertices.Add(padTo->vertex - device->vertices.Size());
+        std::ranges::fill(device->indices.Add(padTo->index - device->indices.Size()),
+                          static_cast<VertexIndex>(padTo->vertex));
+    }
+    if (isInPlace) {
         device->indices.Add(indices.size());
         return;
     }
@@ -309,8 +317,8 @@ void Batcher::Draw(std::span<const Vertex> vertices, std::span<const VertexIndex
     Make(vertices, region, state, view * state.matrix, device->vertices.Add(vertices.size()).data());
 }
 
-void Batcher::Make(std::span<const Vertex> vertices, const AtlasRegion& region, const DrawState& state,
-                   const Mat4& whole, BatchVertex* out) {
+void Batcher::Make(std::span<const Vertex> vertices, const AtlasRegion& region, const DrawState& state, Mat4 whole,
+                   BatchVertex* out) {
     // Neighbouring vertices nearly always share their colour.
     Color32 source = vertices.empty() ? Color32() : vertices.front().color;
     const auto premultiply = [&state](Color32 vertexColor) {
@@ -365,7 +373,14 @@ void Batcher::AddVertices(std::span<const Vertex> vertices, std::span<const Vert
                           const AtlasRegion& region, const DrawState& state, std::span<const BatchVertex> made,
                           Vec4 origin, Placement& placed, bool isMoved) {
     const bool isInPlace = IsInPlace(placed);
-    AddIndices(vertices, indices, region, state, isInPlace ? &placed : nullptr);
+    // Pushed on by something before that grew, they leave it room to grow further.
+    const bool isPushedOn = !isInPlace && !device->isRoomLeft && placed.by == device.get() &&
+                            placed.run + 1 == device->run &&
+                            (placed.vertex < device->vertices.Size() || placed.index < device->indices.Size());
+    const Placement room{.vertex = device->vertices.Size() + RoomVertices,
+                         .index = device->indices.Size() + RoomIndices};
+    device->isRoomLeft = device->isRoomLeft || isPushedOn;
+    AddIndices(vertices, indices, region, state, isInPlace ? &placed : isPushedOn ? &room : nullptr, isInPlace);
     const std::span<BatchVertex> added = device->vertices.Add(made.size());
     placed = PlacementOf(made.size(), indices.size());
     if (!isInPlace || isMoved) {
@@ -737,6 +752,7 @@ void Batcher::Run() {
     commands.clear();
     device->written.at(device->run % RunsRemembered) = {device->vertices.Size(), device->indices.Size()};
     device->run = ++lastRun;
+    device->isRoomLeft = false;
     // The batch being collected is kept, and moves to the front.
     const std::size_t drawnVertices = std::exchange(device->batchVertex, 0);
     device->vertices.DropBefore(drawnVertices);

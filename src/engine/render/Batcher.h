@@ -220,13 +220,14 @@ private:
     // Whether every piece with these corners would pass the occluders whole.
     bool IsClear(std::span<const Vertex> corners, const Mat4& matrix) const;
     const AtlasRegion& Upload(Atlas::Key key, const AtlasPicture& picture);
-    // Starts a new batch if these triangles need one, and adds their indices, unless they are still in place. Less
-    // may have come before them than then: the streams are padded up to where they were.
+    // Starts a new batch if these triangles need one, pads the streams up to a place if one is given, and adds the
+    // indices, unless they are still in place.
     void AddIndices(std::span<const Vertex> vertices, std::span<const VertexIndex> indices, const AtlasRegion& region,
-                    const DrawState& state, const Placement* inPlace = nullptr);
-    // Turns vertices into what the batch takes, under this whole way to clip space.
-    static void Make(std::span<const Vertex> vertices, const AtlasRegion& region, const DrawState& state,
-                     const Mat4& whole, BatchVertex* out);
+                    const DrawState& state, const Placement* padTo = nullptr, bool isInPlace = false);
+    // Turns vertices into what the batch takes, under this whole way to clip space. The matrix is a copy of its own,
+    // which the vertices written cannot overlap, so that it need not be read again after each of them.
+    static void Make(std::span<const Vertex> vertices, const AtlasRegion& region, const DrawState& state, Mat4 whole,
+                     BatchVertex* out);
     // Draws the triangles anew, and keeps what they make at the origin.
     void DrawKept(std::span<const Vertex> vertices, std::span<const VertexIndex> indices, const AtlasRegion& region,
                   const DrawState& state, const Mat4& whole, std::vector<BatchVertex>& made, Vec4& origin,
