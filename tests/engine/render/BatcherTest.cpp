@@ -451,6 +451,119 @@ TEST_F(BatcherTest, KeptTrianglesAndShapesDrawWhatTheyWouldIfDrawnAnew) {
     EXPECT_TRUE(Shows(kept.at(16), {152, 80}, Color::Black()));
 }
 
+// Several kept drawings in a row, with more or less drawn before each from frame to frame, some of them left out of a
+// frame, moved, turned, tinted or under a moved view, and the atlas growing or emptied between them, draw just what
+// the same drawings would if made anew every frame.
+TEST_F(BatcherTest, KeptDrawingsInARowDrawWhatTheyWouldIfDrawnAnew) {
+    const Sprite* flag = sprites.Find("fixture/flag");
+    const Mat4 screen{{2 / 200.0F, 0, 0, 0}, {0, 2 / 100.0F, 0, 0}, {0, 0, 0, 0}, {-1, -1, 0, 1}};
+    const auto at = [](float x, float y) { return glm::translate(Mat4(1), Vec3(x, y, 0)); };
+    constexpr int Drawings = 6;
+    enum class Midway : std::uint8_t { Nothing, Empty, Grow, OwnTexture };
+    struct Frame {
+        std::array<int, Drawings> specksBefore{};
+        std::array<bool, Drawings> isShown{};
+        std::array<Mat4, Drawings> matrix{};
+        std::array<Color, Drawings> tint{};
+        Mat4 view{1};
+        bool isOccluded = false;
+        // Before which drawing the atlas changes, if any.
+        int midwayAt = -1;
+        Midway midway = Midway::Nothing;
+    };
+    // The same frames on every run; a small generator of its own keeps them so.
+    std::uint32_t seed = 12345;
+    const auto pick = [&seed](int count) {
+        seed = seed * 1664525U + 1013904223U;
+        return static_cast<int>((seed >> 8U) % static_cast<std::uint32_t>(count));
+    };
+    std::vector<Frame> frames(90);
+    std::array<Vec2, Drawings> offset{};
+    std::array<int, Drawings> turn{};
+    std::array<Color, Drawings> tint{};
+    tint.fill(Color());
+    for (std::size_t f = 0; f < frames.size(); ++f) {
+        Frame& frame = frames[f];
+        for (int d = 0; d < Drawings; ++d) {
+            frame.specksBefore.at(d) = pick(3) == 0 ? pick(6) : (f > 0 ? frames[f - 1].specksBefore.at(d) : 1);
+            frame.isShown.at(d) = pick(8) != 0;
+            if (pick(3) == 0) {
+                offset.at(d) += Vec2(static_cast<float>(pick(7) - 3), static_cast<float>(pick(5)) * 0.5F - 1);
+            }
+            if (pick(10) == 0) {
+                turn.at(d) = pick(3);
+            }
+            if (pick(10) == 0) {
+                tint.at(d) = Color(1, 0.5F + 0.1F * static_cast<float>(pick(5)), 1, 1);
+            }
+            frame.matrix.at(d) = at(10 + 25 * static_cast<float>(d) + offset.at(d).x, 30 + offset.at(d).y) *
+                                 glm::rotate(Mat4(1), 0.1F * static_cast<float>(turn.at(d)), Vec3(0, 0, 1));
+            frame.tint.at(d) = tint.at(d);
+        }
+        frame.view = pick(4) == 0 ? screen * at(static_cast<float>(pick(5) - 2), 0) : screen;
+        frame.isOccluded = pick(5) == 0;
+        frame.midwayAt = pick(3) == 0 ? pick(Drawings) : -1;
+        frame.midway = static_cast<Midway>(pick(4));
+    }
+    const Rect panel{{120, 0}, {30, 100}};
+    const Quad quad = MakeQuad({{0, 0}, {12, 16}});
+    const Rect rect{{0, 20}, {10, 12}};
+    Atlas::Key wide = 1000;
+    const auto draw = [&](bool isKept) {
+        std::vector<KeptTriangles> keptTriangles(Drawings);
+        std::vector<KeptShape> keptShapes(Drawings);
+        std::vector<Picture> pictures;
+        for (const Frame& frame : frames) {
+            batcher.BeginFrame(Screen::Size());
+            batcher.Clear(Color::Black());
+            batcher.SetView(frame.view);
+            if (frame.isOccluded) {
+                batcher.SetOccluders(std::span(&panel, 1));
+            }
+            for (int d = 0; d < Drawings; ++d) {
+                if (frame.midwayAt == d && frame.midway != Midway::Nothing) {
+                    // A picture with a texture of its own ends the batch, so that what is still collected moves.
+                    const AtlasRegion& own =
+                        batcher.Region(7, [] { return Picture::Blank({1200, 1100}, Color32::From(Red)); });
+                    batcher.Draw(MakeQuad({{190, 0}, {2, 2}}), QuadIndices, own, {});
+                    if (frame.midway == Midway::Empty) {
+                        batcher.ReleaseTextures();
+                    } else if (frame.midway == Midway::Grow) {
+                        const AtlasRegion& grown = batcher.Region(
+                            wide++, [] { return Picture::Blank({2100, 560}, Color32::From(Red.WithAlpha(0.5F))); });
+                        batcher.Draw(MakeQuad({{194, 0}, {2, 2}}), QuadIndices, grown, {});
+                    }
+                }
+                for (int i = 0; i < frame.specksBefore.at(d); ++i) {
+                    batcher.Draw(MakeQuad({{static_cast<float>(4 * i + 30 * d), 96}, {2, 2}}), QuadIndices, nullptr,
+                                 {.tint = Blue});
+                }
+                if (!frame.isShown.at(d)) {
+                    continue;
+                }
+                const DrawState state{.matrix = frame.matrix.at(d), .tint = frame.tint.at(d)};
+                if (isKept) {
+                    batcher.Draw(quad, QuadIndices, flag, state, keptTriangles.at(d), 1);
+                    batcher.DrawRect(rect, flag, state, &keptShapes.at(d));
+                } else {
+                    batcher.Draw(quad, QuadIndices, flag, state);
+                    batcher.DrawRect(rect, flag, state);
+                }
+            }
+            pictures.push_back(batcher.ReadPixels());
+            batcher.EndFrame();
+        }
+        return pictures;
+    };
+    const std::vector<Picture> kept = draw(true);
+    const std::vector<Picture> anew = draw(false);
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        EXPECT_TRUE(kept.at(i).pixels == anew.at(i).pixels) << i;
+    }
+    // The flags show at all.
+    EXPECT_FALSE(Shows(kept.front(), {13, 33}, Color::Black()));
+}
+
 // What a shape keeps of one window's atlas and view means nothing to the next window's, where another picture may have
 // taken the flag's place.
 TEST(BatcherKeptTest, AKeptShapeIsMadeAnewUnderANewWindow) {
