@@ -22,6 +22,16 @@ protected:
 
     void Mask(const Rect& rect) { batcher.PushMask(MakeQuad(rect), QuadIndices, nullptr, Mat4(1)); }
 
+    // A frame under a view, with the panel hiding what lies behind it when it is given.
+    void BeginFrame(const Mat4& view, const Rect* panel) {
+        batcher.BeginFrame(Screen::Size());
+        batcher.Clear(Color::Black());
+        batcher.SetView(view);
+        if (panel != nullptr) {
+            batcher.SetOccluders(std::span(panel, 1));
+        }
+    }
+
     Engine engine;
     Window window{{.size = {200, 100}, .offscreen = true}};
     Batcher& batcher = window.GetBatcher();
@@ -417,12 +427,7 @@ TEST_F(BatcherTest, KeptTrianglesAndShapesDrawWhatTheyWouldIfDrawnAnew) {
     const auto draw = [&](KeptTriangles* keptTriangles, KeptShape* keptShape) {
         std::vector<Picture> pictures;
         for (const auto& frame : frames) {
-            batcher.BeginFrame(Screen::Size());
-            batcher.Clear(Color::Black());
-            batcher.SetView(frame.view);
-            if (frame.isOccluded) {
-                batcher.SetOccluders(std::span(&panel, 1));
-            }
+            BeginFrame(frame.view, frame.isOccluded ? &panel : nullptr);
             for (int i = 0; i < frame.specks; ++i) {
                 batcher.Draw(MakeQuad({{static_cast<float>(4 * i), 96}, {2, 2}}), QuadIndices, nullptr, {.tint = Blue});
             }
@@ -514,12 +519,7 @@ TEST_F(BatcherTest, KeptDrawingsInARowDrawWhatTheyWouldIfDrawnAnew) {
         std::vector<KeptShape> keptShapes(Drawings);
         std::vector<Picture> pictures;
         for (const Frame& frame : frames) {
-            batcher.BeginFrame(Screen::Size());
-            batcher.Clear(Color::Black());
-            batcher.SetView(frame.view);
-            if (frame.isOccluded) {
-                batcher.SetOccluders(std::span(&panel, 1));
-            }
+            BeginFrame(frame.view, frame.isOccluded ? &panel : nullptr);
             for (int d = 0; d < Drawings; ++d) {
                 if (frame.midwayAt == d && frame.midway != Midway::Nothing) {
                     // A picture with a texture of its own ends the batch, so that what is still collected moves.
