@@ -433,7 +433,7 @@ void Batcher::DrawRect(const Rect& rect, const Sprite* sprite, const DrawState& 
     if (state.tint.a <= 0) {
         return;
     }
-    const AtlasRegion& region = kept != nullptr ? Region(sprite, kept->held) : Region(sprite);
+    const AtlasRegion& region = Region(sprite, kept);
     bool isStrip = false;
     const std::span<const Vec2> points = RectPoints(region, isStrip);
     DrawShape(rect, points, isStrip, region, state, kept);
@@ -442,7 +442,7 @@ void Batcher::DrawRect(const Rect& rect, const Sprite* sprite, const DrawState& 
 void Batcher::DrawStrip(const Rect& rect, std::span<const Vec2> strip, const Sprite* sprite, const DrawState& state,
                         KeptShape* kept) {
     if (state.tint.a > 0 && strip.size() >= 4) {
-        DrawShape(rect, strip, true, kept != nullptr ? Region(sprite, kept->held) : Region(sprite), state, kept);
+        DrawShape(rect, strip, true, Region(sprite, kept), state, kept);
     }
 }
 
@@ -680,6 +680,10 @@ const AtlasRegion& Batcher::Region(const Sprite* sprite) {
         }
         return picture;
     });
+}
+
+const AtlasRegion& Batcher::Region(const Sprite* sprite, KeptShape* kept) {
+    return kept != nullptr ? Region(sprite, kept->held) : Region(sprite);
 }
 
 const AtlasRegion& Batcher::Region(const Sprite* sprite, HeldRegion& held) {

@@ -201,6 +201,8 @@ private:
     const AtlasRegion& Region(const Sprite* sprite);
     // The same, held from the last time while the atlas keeps it where it was.
     const AtlasRegion& Region(const Sprite* sprite, HeldRegion& held);
+    // The same for a shape, if it is kept.
+    const AtlasRegion& Region(const Sprite* sprite, KeptShape* kept);
     // The triangles of a strip as for DrawStrip, or else of a convex polygon, in shapeVertices and shapeIndices.
     void MakeShape(const Rect& rect, std::span<const Vec2> points, bool isStrip, const Mat4& whole);
     // A strip as for DrawStrip, or else a convex polygon.
